@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace rt {
+
+// A decoded picture: rows top-down, pixels 0xAARRGGBB with straight alpha.
+struct Image {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;
+
+  uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Decodes a PNG file held in memory; nothing when it cannot be decoded.
+// Gamma, chromaticity and background chunks are not applied.
+std::optional<Image> decode_png(std::span<const uint8_t> bytes);
+
+}  // namespace rt
