@@ -255,6 +255,7 @@ void Form::raise(UnitId id, int32_t event_number, std::initializer_list<int32_t>
 // A button event goes to the unit under the pointer with the pointer's
 // position in that unit and the key state (not tracked: 0).
 void Form::raise_button(Point p, int32_t event_number) {
+  if (!events_on_) return;
   const UnitId id = tree_.hit_test(p);
   const Rect at = tree_.absolute_rect(id);
   raise(id, event_number, {p.x - at.left, p.y - at.top, 0});
@@ -300,7 +301,7 @@ void Form::right_release(Point p) { raise_button(p, event::right_button_up); }
 
 void Form::wheel(Point p, int32_t delta) {
   // Whole notches, truncated toward zero; positive away from the user.
-  raise(tree_.hit_test(p), event::mouse_wheel, {delta / 120, 0});
+  if (events_on_) raise(tree_.hit_test(p), event::mouse_wheel, {delta / 120, 0});
 }
 
 void Form::escape_pressed(bool ctrl, bool shift, bool alt) {
@@ -308,6 +309,7 @@ void Form::escape_pressed(bool ctrl, bool shift, bool alt) {
 }
 
 void Form::hotkey_pressed(int32_t id) {
+  if (!events_on_) return;
   const std::optional<NativeHandle> target = hotkeys_.target_of(id);
   if (!target) return;
   for (size_t i = 0; i < tree_.units.size(); ++i) {

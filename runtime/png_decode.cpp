@@ -29,11 +29,14 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n) {
 
 void ignore_warning(png_structp, png_const_charp) {}
 
+// A picture that cannot be decoded is no error of the program's: say nothing.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
 // Decodes into a malloc'd buffer of 0xAARRGGBB pixels. Only plain C objects
 // live between setjmp and a possible longjmp out of libpng.
 uint32_t* decode(const uint8_t* data, size_t size, png_uint_32* width, png_uint_32* height) {
   if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignore_warning);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, ignore_warning);
   if (!png) return nullptr;
   png_infop info = png_create_info_struct(png);
   if (!info) {

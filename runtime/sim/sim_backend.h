@@ -37,6 +37,9 @@ class SimBackend final : public Backend {
   // at the moment it is due.
   void advance_to(uint64_t t);
   void advance(uint64_t ms) { advance_to(clock_ + ms); }
+  // Time passing inside a handler or while loading: the clock moves on but
+  // nothing is delivered meanwhile.
+  void busy(uint64_t ms) { clock_ += ms; }
 
   // ---- the screen and the window ----
   void set_screen_size(Size size) { screen_ = size; }

@@ -1,0 +1,59 @@
+#pragma once
+// The real platform: one top-level Win32 window that shows the form
+// runtime's framebuffer and feeds it the system's input and timer.
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "runtime/backend.h"
+#include "runtime/form.h"
+
+namespace rt::win32 {
+
+class Win32Backend final : public Backend {
+ public:
+  explicit Win32Backend(HINSTANCE instance) : instance_(instance) {}
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  void attach(Form& form) { form_ = &form; }
+  // Runs until the window is gone; the result is the process exit code.
+  int run_message_loop();
+
+  // ---- for the window procedure ----
+  // The form, once it is attached and loaded; before that no message of the
+  // window concerns it.
+  Form* live_form() const { return form_ && form_->loaded() && !halted_ ? form_ : nullptr; }
+  HWND hwnd() const { return hwnd_; }
+  void window_created(HWND hwnd) { hwnd_ = hwnd; }
+  void window_destroyed() { hwnd_ = nullptr; }
+  static constexpr UINT_PTR kTickTimer = 1;
+
+  // ---- Backend ----
+  uint64_t now_ms() override;
+  Size screen_size() override;
+  bool create_window(const WindowSettings& settings, Rect frame) override;
+  NativeHandle native_window() override { return reinterpret_cast<NativeHandle>(hwnd_); }
+  Point window_position() override;
+  void move_window(Point top_left) override;
+  void set_topmost(bool on_top) override;
+  void show_and_activate() override;
+  void close_window() override;
+  void invalidate(const Rect& area) override;
+  void schedule_wakeup(std::optional<uint64_t> due_ms) override;
+  bool register_hotkey(NativeHandle owner, int32_t id, uint32_t modifiers,
+                       uint32_t virtual_key) override;
+  Colour button_face() override;
+  [[noreturn]] void fatal(RuntimeError error) override;
+
+ private:
+  HINSTANCE instance_;
+  HWND hwnd_ = nullptr;
+  Form* form_ = nullptr;
+  // Set while the error box is up: its modal loop still dispatches timer,
+  // hot-key and input messages to the window, and none may reach the form.
+  bool halted_ = false;
+};
+
+}  // namespace rt::win32
