@@ -4,6 +4,9 @@
 
 #include <string>
 
+// Virtual-key codes of the hot keys.
+inline constexpr uint32_t kF4 = 0x73, kF6 = 0x75, kF7 = 0x76, kF8 = 0x77, kF9 = 0x78, kPlus = 0xBB;
+
 #include "counter/display.h"
 #include "counter/program.h"
 #include "runtime/form.h"
@@ -18,6 +21,17 @@ class ProgramTest : public ::testing::Test {
   void start() { counter::start(program); }
   std::string display() { return counter::display_text(program); }
   int32_t get(rt::UnitId unit, rt::Property property) { return form.get(unit, property); }
+  // Starts the program and lets the start-up animation run to its end.
+  void start_and_settle() {
+    start();
+    sim.advance_to(3000);
+  }
+  void press(uint32_t virtual_key) { sim.press_key(virtual_key); }
+  // The display at a moment of virtual time.
+  std::string display_at(uint64_t t) {
+    sim.advance_to(t);
+    return display();
+  }
 
   rt::sim::SimBackend sim;
   rt::Form form{sim};
