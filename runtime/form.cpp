@@ -324,17 +324,32 @@ void Form::hotkey_pressed(int32_t id) {
 // ---- painting ----
 
 void Form::mark_dirty(const Rect& area) {
-  const Rect a = intersect(area, {0, 0, framebuffer_.width, framebuffer_.height});
+  Rect a = intersect(area, {0, 0, framebuffer_.width, framebuffer_.height});
   if (a.empty()) return;
-  dirty_ = unite(dirty_, a);
   backend_.invalidate(a);
+  // A counting tick changes a few cells apart from each other: keep them
+  // apart so the cells between are not repainted, merging what overlaps.
+  constexpr size_t kMaxAreas = 8;
+  for (size_t i = 0; i < dirty_.size();) {
+    if (intersect(dirty_[i], a).empty()) {
+      ++i;
+      continue;
+    }
+    a = unite(a, dirty_[i]);
+    dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
+    i = 0;
+  }
+  dirty_.push_back(a);
+  if (dirty_.size() > kMaxAreas) {
+    Rect all;
+    for (const Rect& r : dirty_) all = unite(all, r);
+    dirty_.assign(1, all);
+  }
 }
 
 const Framebuffer& Form::paint() {
-  if (!dirty_.empty()) {
-    render(tree_, dirty_, button_face_, framebuffer_);
-    dirty_ = {};
-  }
+  for (const Rect& r : dirty_) render(tree_, r, button_face_, framebuffer_);
+  dirty_.clear();
   return framebuffer_;
 }
 

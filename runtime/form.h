@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "backend.h"
 #include "event.h"
@@ -90,7 +91,7 @@ class Form {
   TickScheduler ticks_;
   HotkeyService hotkeys_;
   Framebuffer framebuffer_;
-  Rect dirty_;
+  std::vector<Rect> dirty_;  // disjoint areas still to repaint
   Colour button_face_ = 0xF0F0F0;
   bool events_on_ = false;
   bool loaded_ = false;

@@ -44,14 +44,10 @@ bool write_png(const std::vector<uint8_t>& indices, std::vector<uint8_t>& out) {
   png_set_write_fn(png, &out, append_bytes, flush_nothing);
   png_set_IHDR(png, info, strip_width, glyph_height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[palette_alpha.size()];
-  png_byte transparency[palette_alpha.size()];
-  for (size_t i = 0; i < palette_alpha.size(); ++i) {
-    palette[i] = png_color{glyph_red, glyph_green, glyph_blue};
-    transparency[i] = palette_alpha[i];
-  }
-  png_set_PLTE(png, info, palette, static_cast<int>(palette_alpha.size()));
-  png_set_tRNS(png, info, transparency, static_cast<int>(palette_alpha.size()), nullptr);
+  std::array<png_color, palette_alpha.size()> palette{};
+  palette.fill(png_color{glyph_red, glyph_green, glyph_blue});
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  png_set_tRNS(png, info, palette_alpha.data(), static_cast<int>(palette_alpha.size()), nullptr);
   // Fixed settings so that the same grid always gives the same bytes.
   png_set_compression_level(png, 9);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
