@@ -1,8 +1,9 @@
 // Binds the handler numbers of the window description to the program's
 // handlers.
+#include "assets/handlers.h"
+
 #include <array>
 
-#include "assets/handlers.h"
 #include "counter/counting.h"
 #include "counter/hotkeys.h"
 #include "counter/intro.h"

@@ -21,9 +21,9 @@ int32_t startup_routine() {
 
 void on_window_created(Program& program) {
   // Each picture box decodes the strip for itself.
-  for (const rt::UnitId cell : {role::pic_colon_left, role::pic_colon_right, role::pic_minute_ones,
-                                role::pic_minute_tens, role::pic_second_tens, role::pic_second_ones,
-                                role::pic_hour_tens, role::pic_hour_ones}) {
+  for (const rt::UnitId cell :
+       {role::pic_colon_left, role::pic_colon_right, role::pic_minute_ones, role::pic_minute_tens,
+        role::pic_second_tens, role::pic_second_ones, role::pic_hour_tens, role::pic_hour_ones}) {
     program.form.set_picture(cell, assets::glyph_strip_png());
   }
   show_text(program, kCreditText);

@@ -12,7 +12,8 @@ rt::Text two_digits(const rt::Text& digits) { return rt::text_right("0" + digits
 // A pair of cells read as a number: leading blanks skipped, then the digits
 // up to the first other character; none gives 0.
 int32_t pair_value(Program& program, int first_cell) {
-  return rt::to_integer(cell_character(program, first_cell) + cell_character(program, first_cell + 1));
+  return rt::to_integer(cell_character(program, first_cell) +
+                        cell_character(program, first_cell + 1));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 namespace rt {
 
-int32_t HotkeyService::register_hotkey(NativeHandle owner, NativeHandle target,
-                                       uint32_t modifiers, uint32_t virtual_key) {
+int32_t HotkeyService::register_hotkey(NativeHandle owner, NativeHandle target, uint32_t modifiers,
+                                       uint32_t virtual_key) {
   // The number is taken before the system is asked, so a refused key uses
   // it up too and the ids of the keys after it do not shift.
   ++calls_;

@@ -36,7 +36,8 @@ void ignore_warning(png_structp, png_const_charp) {}
 // live between setjmp and a possible longjmp out of libpng.
 uint32_t* decode(const uint8_t* data, size_t size, png_uint_32* width, png_uint_32* height) {
   if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, ignore_warning);
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, ignore_warning);
   if (!png) return nullptr;
   png_infop info = png_create_info_struct(png);
   if (!info) {

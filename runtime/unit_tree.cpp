@@ -39,8 +39,6 @@ UnitId hit_child(const UnitTree& tree, UnitId parent, Point p) {
 
 UnitId UnitTree::hit_test(Point p) const { return hit_child(*this, kWindow, p); }
 
-void UnitTree::detach(UnitId id) {
-  std::erase(units[units[id].parent].children, id);
-}
+void UnitTree::detach(UnitId id) { std::erase(units[units[id].parent].children, id); }
 
 }  // namespace rt

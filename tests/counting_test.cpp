@@ -131,7 +131,10 @@ TEST_F(CountingTest, CountDownStartedDuringTheBannerCountsAtZero) {
   press(kF6);  // reads "MOD : D " as 0
   EXPECT_EQ(program.vars.count_seconds, 0);
   EXPECT_EQ(get(role::dot_running, Property::back_colour), 0x0000FF00);
-  expect_timeline({{3800, "00:00:00"}, {4300, "00 00 00"}, {4800, "00:00:00"}, {5000, "00:00:00"},
+  expect_timeline({{3800, "00:00:00"},
+                   {4300, "00 00 00"},
+                   {4800, "00:00:00"},
+                   {5000, "00:00:00"},
                    {5300, "00 00 00"}});
 }
 

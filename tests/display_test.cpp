@@ -10,9 +10,9 @@ using rt::Property;
 
 TEST(GlyphOffset, ByAlphabetPositionIgnoringCase) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
-      {"A", 0},    {"a", 0},     {"B", -16},  {"C", -32},   {" ", -48},   {"D", -64},
-      {"d", -64},  {"Z", -416},  {"z", -416}, {":", -432},  {"0", -448},  {"9", -592},
-      {"-", 0},    {".", 0},     {"!", 0},    {"\xB0", 0},  {"\x7F", 0}};
+      {"A", 0},   {"a", 0},    {"B", -16},  {"C", -32},  {" ", -48},  {"D", -64},
+      {"d", -64}, {"Z", -416}, {"z", -416}, {":", -432}, {"0", -448}, {"9", -592},
+      {"-", 0},   {".", 0},    {"!", 0},    {"\xB0", 0}, {"\x7F", 0}};
   for (const auto& [c, offset] : cases) EXPECT_EQ(glyph_offset(c), offset) << c;
 }
 
@@ -26,9 +26,16 @@ TEST_F(ProgramTest, ShowTextFillsEightCells) {
       {"a-b.c!", "AABACA  "},
       // A two-byte character fills two cells: the lead byte shows "A", the
       // trail byte its letter when it is one, else "A".
-      {"\xB0\xA1" "12", "AA12    "},
-      {"\x81" "B" "12", "AB12    "},
-      {"x\x81" "q", "XAQ     "},
+      {"\xB0\xA1"
+       "12",
+       "AA12    "},
+      {"\x81"
+       "B"
+       "12",
+       "AB12    "},
+      {"x\x81"
+       "q",
+       "XAQ     "},
   };
   for (const auto& [text, shown] : cases) {
     show_text(program, text);
@@ -51,9 +58,9 @@ TEST_F(ProgramTest, UnchangedCellsAreNotWritten) {
 TEST_F(ProgramTest, CellCharacterReadsTheGlyphAtTheCellsLeftEdge) {
   start();
   const std::vector<std::pair<int32_t, std::string>> cases = {
-      {0, "A"},    {-16, "B"},   {-48, " "},   {-432, ":"}, {-592, "9"},  {-8, "A"},
-      {-24, "B"},  {-600, "9"},  {-607, "9"},  {-608, ""},  {-1384, ""},  {-5000, ""},
-      {1, ""},     {15, ""},     {16, ""},     {200, ""}};
+      {0, "A"},   {-16, "B"},  {-48, " "},  {-432, ":"}, {-592, "9"}, {-8, "A"},
+      {-24, "B"}, {-600, "9"}, {-607, "9"}, {-608, ""},  {-1384, ""}, {-5000, ""},
+      {1, ""},    {15, ""},    {16, ""},    {200, ""}};
   for (const auto& [left, ch] : cases) {
     form.set(cell_picture(3), Property::left, left);
     EXPECT_EQ(cell_character(program, 3), ch) << left;

@@ -6,12 +6,12 @@ using rt::RuntimeError;
 namespace u = test_unit;
 namespace h = test_handler;
 
-#define EXPECT_FATAL(statement, expected)                     \
-  try {                                                       \
-    statement;                                                \
-    ADD_FAILURE() << "no runtime error from " #statement;     \
-  } catch (const rt::sim::Fatal& f) {                         \
-    EXPECT_EQ(f.error, expected) << #statement;               \
+#define EXPECT_FATAL(statement, expected)                 \
+  try {                                                   \
+    statement;                                            \
+    ADD_FAILURE() << "no runtime error from " #statement; \
+  } catch (const rt::sim::Fatal& f) {                     \
+    EXPECT_EQ(f.error, expected) << #statement;           \
   }
 
 TEST_F(RuntimeTest, CreatedRunsOnceWhileHiddenThenTheWindowShows) {
@@ -93,8 +93,8 @@ TEST(RuntimeErrorText, StartsWithTheLeadAndNamesTheReason) {
   EXPECT_EQ(text.rfind("运行时出错!", 0), 0u);
   EXPECT_NE(text.find("载入启动窗口失败"), std::string::npos);
   EXPECT_EQ(rt::kErrorCaption, "错误");
-  for (RuntimeError e : {RuntimeError::bad_unit, RuntimeError::bad_property,
-                         RuntimeError::out_of_memory}) {
+  for (RuntimeError e :
+       {RuntimeError::bad_unit, RuntimeError::bad_property, RuntimeError::out_of_memory}) {
     EXPECT_FALSE(rt::runtime_error_reason(e).empty());
   }
 }

@@ -1,7 +1,6 @@
 // The hot keys: registration, dispatch and the four counting states.
-#include "counter/hotkeys.h"
-
 #include "assets/roles.h"
+#include "counter/hotkeys.h"
 #include "counter/time_value.h"
 #include "program_fixture.h"
 

@@ -66,8 +66,8 @@ TEST_F(RuntimeTest, WheelGivesWholeNotchesToTheUnitUnderThePointer) {
     EXPECT_EQ(recorder.events[0].record.args[0], notches) << delta;
   }
   recorder.events.clear();
-  sim.wheel(kOnFrame, 120);   // the frame has no wheel handler
-  sim.wheel({12, 5}, 120);    // on the box's edge above the picture
+  sim.wheel(kOnFrame, 120);  // the frame has no wheel handler
+  sim.wheel({12, 5}, 120);   // on the box's edge above the picture
   EXPECT_TRUE(recorder.events.empty());
 }
 
@@ -76,8 +76,8 @@ TEST_F(RuntimeTest, EscWithoutModifiersClosesTheWindow) {
   struct Case {
     bool ctrl, shift, alt;
   };
-  for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true},
-                        Case{true, true, true}}) {
+  for (const Case& c : {Case{true, false, false}, Case{false, true, false},
+                        Case{false, false, true}, Case{true, true, true}}) {
     sim.press_escape(c.ctrl, c.shift, c.alt);
     EXPECT_FALSE(sim.closed()) << c.ctrl << c.shift << c.alt;
   }

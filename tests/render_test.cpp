@@ -28,16 +28,16 @@ TEST_F(RuntimeTest, ShapesPicturesAndLabelsAreComposited) {
   const rt::Framebuffer& fb = sim.screen();
   ASSERT_EQ(fb.width, 200);
   ASSERT_EQ(fb.height, 42);
-  EXPECT_EQ(fb.at(100, 20), kWhite);               // the frame's fill
-  EXPECT_EQ(fb.at(3, 2), to_pixel(0xFF0000));      // the label
-  EXPECT_EQ(fb.at(8, 5), kRed);                    // box outline, drawn inside
+  EXPECT_EQ(fb.at(100, 20), kWhite);           // the frame's fill
+  EXPECT_EQ(fb.at(3, 2), to_pixel(0xFF0000));  // the label
+  EXPECT_EQ(fb.at(8, 5), kRed);                // box outline, drawn inside
   EXPECT_EQ(fb.at(23, 36), kRed);
-  EXPECT_EQ(fb.at(15, 6), kWhite);                 // box fill inside the outline
-  EXPECT_EQ(fb.at(8, 7), kGrey);                   // the picture covers the outline
+  EXPECT_EQ(fb.at(15, 6), kWhite);  // box fill inside the outline
+  EXPECT_EQ(fb.at(8, 7), kGrey);    // the picture covers the outline
   EXPECT_EQ(fb.at(23, 34), kGrey);
-  EXPECT_EQ(fb.at(24, 20), kWhite);                // clipped to the box
-  EXPECT_EQ(fb.at(15, 35), kWhite);                // below the picture: box fill
-  EXPECT_EQ(fb.at(15, 36), kRed);                  // and outline
+  EXPECT_EQ(fb.at(24, 20), kWhite);  // clipped to the box
+  EXPECT_EQ(fb.at(15, 35), kWhite);  // below the picture: box fill
+  EXPECT_EQ(fb.at(15, 36), kRed);    // and outline
 }
 
 TEST_F(RuntimeTest, PictureIsBlendedByItsAlphaAtItsOwnSize) {
@@ -56,7 +56,7 @@ TEST_F(RuntimeTest, PictureIsBlendedByItsAlphaAtItsOwnSize) {
   form.set(u::picture, Property::left, -2);
   EXPECT_EQ(sim.screen().at(8, 7), 0xFF0000u);
   form.set(u::picture, Property::left, 3);
-  EXPECT_EQ(sim.screen().at(8, 7), kRed);    // uncovered: the box shows
+  EXPECT_EQ(sim.screen().at(8, 7), kRed);  // uncovered: the box shows
   EXPECT_EQ(sim.screen().at(9, 7), kWhite);
   EXPECT_EQ(sim.screen().at(11, 7), kGrey);
 }

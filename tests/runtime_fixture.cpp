@@ -41,13 +41,15 @@ std::vector<UnitDescription> make_units() {
   box.line_colour = 0x0000FF;
   box.fill_colour = 0xFFFFFF;
   units.push_back(box);
-  UnitDescription picture = unit(UnitKind::PicBox, "picture", "box", {0, 2, 40, 28}, picture_events);
+  UnitDescription picture =
+      unit(UnitKind::PicBox, "picture", "box", {0, 2, 40, 28}, picture_events);
   picture.back_colour = 0x808080;
   units.push_back(picture);
   UnitDescription dot = unit(UnitKind::Label, "dot", "frame", {2, 1, 4, 4}, dot_events);
   dot.back_colour = 0xFF0000;
   units.push_back(dot);
-  UnitDescription frame = unit(UnitKind::ShapeBox, "frame", "window", {0, 0, 200, 42}, frame_events);
+  UnitDescription frame =
+      unit(UnitKind::ShapeBox, "frame", "window", {0, 0, 200, 42}, frame_events);
   frame.back_colour = rt::kDefaultColour;
   frame.fill_colour = 0xFFFFFF;
   units.push_back(frame);

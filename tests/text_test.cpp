@@ -25,19 +25,19 @@ const std::string trail_upper_a = "\xB0\x41";
 const std::string trail_lower_a = "\xB0\x61";
 
 struct FindCase {
-    std::string name;
-    std::string text;
-    std::string sought;
-    int32_t start;
-    bool ignore_case;
-    int32_t expected;
+  std::string name;
+  std::string text;
+  std::string sought;
+  int32_t start;
+  bool ignore_case;
+  int32_t expected;
 };
 
 class FindText : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindText, GivesFirstPositionAtOrAfterStart) {
-    const FindCase& c = GetParam();
-    EXPECT_EQ(rt::find_text(c.text, c.sought, c.start, c.ignore_case), c.expected);
+  const FindCase& c = GetParam();
+  EXPECT_EQ(rt::find_text(c.text, c.sought, c.start, c.ignore_case), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,211 +73,223 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"start_on_trail_byte_goes_to_next_char", trail_upper_a + "AA", "A", 2, false, 3}),
     [](const testing::TestParamInfo<FindCase>& param_info) { return param_info.param.name; });
 
-TEST(FindTextDefaults, StartsAtFirstByteWithCase) {
-    EXPECT_EQ(rt::find_text("aA", "A"), 2);
-}
+TEST(FindTextDefaults, StartsAtFirstByteWithCase) { EXPECT_EQ(rt::find_text("aA", "A"), 2); }
 
 struct CutCase {
-    std::string text;
-    int32_t n;
-    std::string left;
-    std::string right;
+  std::string text;
+  int32_t n;
+  std::string left;
+  std::string right;
 };
 
 TEST(TextLeftRight, CountBytes) {
-    const CutCase cases[] = {
-        {"12:34:56", 2, "12", "56"},
-        {"12:34:56", 1, "1", "6"},
-        {"12:34:56", 8, "12:34:56", "12:34:56"},
-        {"12:34:56", 9, "12:34:56", "12:34:56"},
-        {"12:34:56", int32_max, "12:34:56", "12:34:56"},
-        {"12:34:56", 0, "", ""},
-        {"12:34:56", -1, "", ""},
-        {"12:34:56", int32_min, "", ""},
-        {"", 3, "", ""},
-        {hanzi + "x", 1, "\xB0", "x"},
-    };
-    for (const CutCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" n=" << c.n);
-        EXPECT_EQ(rt::text_left(c.text, c.n), c.left);
-        EXPECT_EQ(rt::text_right(c.text, c.n), c.right);
-    }
+  const CutCase cases[] = {
+      {"12:34:56", 2, "12", "56"},
+      {"12:34:56", 1, "1", "6"},
+      {"12:34:56", 8, "12:34:56", "12:34:56"},
+      {"12:34:56", 9, "12:34:56", "12:34:56"},
+      {"12:34:56", int32_max, "12:34:56", "12:34:56"},
+      {"12:34:56", 0, "", ""},
+      {"12:34:56", -1, "", ""},
+      {"12:34:56", int32_min, "", ""},
+      {"", 3, "", ""},
+      {hanzi + "x", 1, "\xB0", "x"},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.text << "\" n=" << c.n);
+    EXPECT_EQ(rt::text_left(c.text, c.n), c.left);
+    EXPECT_EQ(rt::text_right(c.text, c.n), c.right);
+  }
 }
 
 TEST(TextMiddle, CutsShortAndGivesEmptyOutsideText) {
-    struct Case {
-        std::string text;
-        int32_t start;
-        int32_t n;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"12:34:56", 4, 2, "34"},
-        {"12:34:56", 1, 1, "1"},
-        {"12:34:56", 8, 1, "6"},
-        {"12:34:56", 7, 5, "56"},
-        {"12:34:56", 1, int32_max, "12:34:56"},
-        {"12:34:56", 9, 1, ""},
-        {"12:34:56", int32_max, 1, ""},
-        {"12:34:56", 0, 3, ""},
-        {"12:34:56", -1, 3, ""},
-        {"12:34:56", 3, 0, ""},
-        {"12:34:56", 3, -2, ""},
-        {"", 1, 1, ""},
-        {"x" + hanzi, 3, 1, "\xA1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" start=" << c.start << " n=" << c.n);
-        EXPECT_EQ(rt::text_middle(c.text, c.start, c.n), c.expected);
-    }
+  struct Case {
+    std::string text;
+    int32_t start;
+    int32_t n;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"12:34:56", 4, 2, "34"},
+      {"12:34:56", 1, 1, "1"},
+      {"12:34:56", 8, 1, "6"},
+      {"12:34:56", 7, 5, "56"},
+      {"12:34:56", 1, int32_max, "12:34:56"},
+      {"12:34:56", 9, 1, ""},
+      {"12:34:56", int32_max, 1, ""},
+      {"12:34:56", 0, 3, ""},
+      {"12:34:56", -1, 3, ""},
+      {"12:34:56", 3, 0, ""},
+      {"12:34:56", 3, -2, ""},
+      {"", 1, 1, ""},
+      {"x" + hanzi, 3, 1, "\xA1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.text << "\" start=" << c.start << " n=" << c.n);
+    EXPECT_EQ(rt::text_middle(c.text, c.start, c.n), c.expected);
+  }
 }
 
 TEST(ToIntegerOfText, ReadsLeadingNumber) {
-    struct Case {
-        std::string_view text;
-        int32_t expected;
-    };
-    const Case cases[] = {
-        {"12", 12},
-        {"0", 0},
-        {"007", 7},
-        {" 7", 7},
-        {" \t\r\n\v\f42", 42},
-        {"-15", -15},
-        {"+15", 15},
-        {"1O", 1},           // digit one, letter O
-        {"3:", 3},
-        {"9 1", 9},
-        {"O1", 0},
-        {":5", 0},
-        {"", 0},
-        {"   ", 0},
-        {"-", 0},
-        {"- 5", 0},
-        {"+-5", 0},
-        {"\xA3\xB1\xA3\xB2", 12},        // full-width digits
-        {"\xA3\xAD\xA3\xB5", -5},        // full-width minus
-        {"\xA3\xAB" "5", 5},             // full-width plus, then an ASCII digit
-        {"\xA1\xA1\xA1\xA1" "8", 8},     // ideographic spaces
-        {"4\xA3\xB2", 42},               // ASCII then full-width digit
-        {"\xA3\xC1" "1", 0},             // full-width letter A first
-        {"\xB0\xA1" "1", 0},             // other two-byte character first
-        {"\xB0\x31" "1", 0},             // second byte with the value of '1'
-        {"5\xA3", 5},                    // lone lead byte at the end
-        {"\xA3", 0},
-        {"2147483647", int32_max},
-        {"-2147483648", int32_min},
-        {"2147483648", int32_max},
-        {"-2147483649", int32_min},
-        {"99999999999999999999999", int32_max},
-        {"-99999999999999999999999", int32_min},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
-        EXPECT_EQ(rt::to_integer(c.text), c.expected);
-    }
+  struct Case {
+    std::string_view text;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"12", 12},
+      {"0", 0},
+      {"007", 7},
+      {" 7", 7},
+      {" \t\r\n\v\f42", 42},
+      {"-15", -15},
+      {"+15", 15},
+      {"1O", 1},  // digit one, letter O
+      {"3:", 3},
+      {"9 1", 9},
+      {"O1", 0},
+      {":5", 0},
+      {"", 0},
+      {"   ", 0},
+      {"-", 0},
+      {"- 5", 0},
+      {"+-5", 0},
+      {"\xA3\xB1\xA3\xB2", 12},  // full-width digits
+      {"\xA3\xAD\xA3\xB5", -5},  // full-width minus
+      {"\xA3\xAB"
+       "5",
+       5},  // full-width plus, then an ASCII digit
+      {"\xA1\xA1\xA1\xA1"
+       "8",
+       8},                // ideographic spaces
+      {"4\xA3\xB2", 42},  // ASCII then full-width digit
+      {"\xA3\xC1"
+       "1",
+       0},  // full-width letter A first
+      {"\xB0\xA1"
+       "1",
+       0},  // other two-byte character first
+      {"\xB0\x31"
+       "1",
+       0},           // second byte with the value of '1'
+      {"5\xA3", 5},  // lone lead byte at the end
+      {"\xA3", 0},
+      {"2147483647", int32_max},
+      {"-2147483648", int32_min},
+      {"2147483648", int32_max},
+      {"-2147483649", int32_min},
+      {"99999999999999999999999", int32_max},
+      {"-99999999999999999999999", int32_min},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
+    EXPECT_EQ(rt::to_integer(c.text), c.expected);
+  }
 }
 
 TEST(RealToInteger, TruncatesTowardZeroAndSaturates) {
-    struct Case {
-        double value;
-        int32_t expected;
-    };
-    const Case cases[] = {
-        {2.9, 2},
-        {-0.5, 0},
-        {-1.5, -1},
-        {582.5, 582},
-        {-540.5, -540},
-        {0.0, 0},
-        {2147483647.9, int32_max},
-        {-2147483648.9, int32_min},
-        {1e300, int32_max},
-        {-1e300, int32_min},
-        {infinity, int32_max},
-        {-infinity, int32_min},
-        {nan_value, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.value);
-        EXPECT_EQ(rt::trunc_to_int(c.value), c.expected);
-        EXPECT_EQ(rt::to_integer(c.value), c.expected);
-    }
+  struct Case {
+    double value;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {2.9, 2},
+      {-0.5, 0},
+      {-1.5, -1},
+      {582.5, 582},
+      {-540.5, -540},
+      {0.0, 0},
+      {2147483647.9, int32_max},
+      {-2147483648.9, int32_min},
+      {1e300, int32_max},
+      {-1e300, int32_min},
+      {infinity, int32_max},
+      {-infinity, int32_min},
+      {nan_value, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value);
+    EXPECT_EQ(rt::trunc_to_int(c.value), c.expected);
+    EXPECT_EQ(rt::to_integer(c.value), c.expected);
+  }
 }
 
 TEST(FloorToInt, CountsAlmostWholeAsNextAwayFromZero) {
-    struct Case {
-        double value;
-        int32_t expected;
-    };
-    const Case cases[] = {
-        {0.0, 0},
-        {2.0, 2},
-        {2.5, 2},
-        {2.9999999, 2},
-        {2.9999999999995, 3},
-        {3599.0 / 3600.0, 0},
-        {0.9999999999995, 1},
-        {-2.0, -2},
-        {-2.5, -3},
-        {-0.5, -1},
-        {-2.9999999999995, -3},
-        {-0.9999999999995, -1},
-        {2147483646.5, 2147483646},
-        {2147483647.5, int32_max},
-        {1e300, int32_max},
-        {-2147483648.5, int32_min},
-        {-1e300, int32_min},
-        {infinity, int32_max},
-        {-infinity, int32_min},
-        {nan_value, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.value);
-        EXPECT_EQ(rt::floor_to_int(c.value), c.expected);
-    }
+  struct Case {
+    double value;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {0.0, 0},
+      {2.0, 2},
+      {2.5, 2},
+      {2.9999999, 2},
+      {2.9999999999995, 3},
+      {3599.0 / 3600.0, 0},
+      {0.9999999999995, 1},
+      {-2.0, -2},
+      {-2.5, -3},
+      {-0.5, -1},
+      {-2.9999999999995, -3},
+      {-0.9999999999995, -1},
+      {2147483646.5, 2147483646},
+      {2147483647.5, int32_max},
+      {1e300, int32_max},
+      {-2147483648.5, int32_min},
+      {-1e300, int32_min},
+      {infinity, int32_max},
+      {-infinity, int32_min},
+      {nan_value, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value);
+    EXPECT_EQ(rt::floor_to_int(c.value), c.expected);
+  }
 }
 
 TEST(IntToText, DecimalWithMinus) {
-    EXPECT_EQ(rt::to_text(int32_t{0}), "0");
-    EXPECT_EQ(rt::to_text(int32_t{59}), "59");
-    EXPECT_EQ(rt::to_text(int32_t{-7}), "-7");
-    EXPECT_EQ(rt::to_text(int32_max), "2147483647");
-    EXPECT_EQ(rt::to_text(int32_min), "-2147483648");
+  EXPECT_EQ(rt::to_text(int32_t{0}), "0");
+  EXPECT_EQ(rt::to_text(int32_t{59}), "59");
+  EXPECT_EQ(rt::to_text(int32_t{-7}), "-7");
+  EXPECT_EQ(rt::to_text(int32_max), "2147483647");
+  EXPECT_EQ(rt::to_text(int32_min), "-2147483648");
 }
 
 TEST(RealToText, FormatsAsPercentPoint13g) {
-    struct Case {
-        double value;
-        std::string_view expected;
-    };
-    const Case cases[] = {
-        {10.0, "10"},
-        {-1.0, "-1"},
-        {0.5, "0.5"},
-        {0.0, "0"},
-        {-0.0, "-0"},
-        {1.0 / 3.0, "0.3333333333333"},
-        {3599.0 / 3600.0, "0.9997222222222"},
-        {1234567890123.0, "1234567890123"},
-        {12345678901234.0, "1.234567890123e+13"},
-        {0.0001, "0.0001"},
-        {0.00001, "1e-05"},
-        {-2.5e-300, "-2.5e-300"},
-    };
-    for (const Case& c : cases) {
-        char printed[64];
-        std::snprintf(printed, sizeof printed, "%.13g", c.value);
-        EXPECT_EQ(rt::to_text(c.value), c.expected);
-        EXPECT_EQ(rt::to_text(c.value), printed);
-    }
+  struct Case {
+    double value;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {10.0, "10"},
+      {-1.0, "-1"},
+      {0.5, "0.5"},
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {1.0 / 3.0, "0.3333333333333"},
+      {3599.0 / 3600.0, "0.9997222222222"},
+      {1234567890123.0, "1234567890123"},
+      {12345678901234.0, "1.234567890123e+13"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {-2.5e-300, "-2.5e-300"},
+  };
+  for (const Case& c : cases) {
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.13g", c.value);
+    EXPECT_EQ(rt::to_text(c.value), c.expected);
+    EXPECT_EQ(rt::to_text(c.value), printed);
+  }
 }
 
 TEST(BytesToText, StopsAtFirstZeroByte) {
-    EXPECT_EQ(rt::to_text_bytes("12:34\0" "56"sv), "12:34");
-    EXPECT_EQ(rt::to_text_bytes("\0" "1"sv), "");
-    EXPECT_EQ(rt::to_text_bytes(""), "");
-    EXPECT_EQ(rt::to_text_bytes("\xB0\xA1"), "\xB0\xA1");
+  EXPECT_EQ(rt::to_text_bytes("12:34\0"
+                              "56"sv),
+            "12:34");
+  EXPECT_EQ(rt::to_text_bytes("\0"
+                              "1"sv),
+            "");
+  EXPECT_EQ(rt::to_text_bytes(""), "");
+  EXPECT_EQ(rt::to_text_bytes("\xB0\xA1"), "\xB0\xA1");
 }
 
 }  // namespace
