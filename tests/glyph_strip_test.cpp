@@ -1,17 +1,21 @@
 // The glyph strip: the committed PNG is what its source generates, in the
 // format the program decodes, and every glyph keeps the rules of the font.
+#include "assets/glyph_strip.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "assets/glyph_strip.h"
 #include "assets/glyphs/glyph_font.h"
 #include "assets/glyphs/strip_png.h"
 
@@ -56,7 +60,8 @@ const DecodedStrip& decoded_strip() {
     DecodedStrip s;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, committed_png().data(), committed_png().size())) return s;
+    if (!png_image_begin_read_from_memory(&image, committed_png().data(), committed_png().size()))
+      return s;
     image.format = PNG_FORMAT_RGBA;
     std::vector<Rgba> pixels(static_cast<size_t>(image.width) * image.height);
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return s;
@@ -75,7 +80,8 @@ const AlphaGrid& committed_grid() {
     const DecodedStrip& strip = decoded_strip();
     if (strip.width != strip_width || strip.height != glyph_height) return g;
     for (int y = 0; y < glyph_height; ++y) {
-      for (int x = 0; x < strip_width; ++x) g.set(x, y, strip.pixels[static_cast<size_t>(y) * strip_width + x].a);
+      for (int x = 0; x < strip_width; ++x)
+        g.set(x, y, strip.pixels[static_cast<size_t>(y) * strip_width + x].a);
     }
     return g;
   }();
@@ -99,7 +105,8 @@ std::vector<Chunk> chunks_of(const std::vector<uint8_t>& png) {
     const uint32_t length = big_endian(&png[pos]);
     if (pos + 12 + length > png.size()) break;
     Chunk chunk;
-    chunk.type.assign(png.begin() + static_cast<std::ptrdiff_t>(pos + 4), png.begin() + static_cast<std::ptrdiff_t>(pos + 8));
+    chunk.type.assign(png.begin() + static_cast<std::ptrdiff_t>(pos + 4),
+                      png.begin() + static_cast<std::ptrdiff_t>(pos + 8));
     chunk.data.assign(png.begin() + static_cast<std::ptrdiff_t>(pos + 8),
                       png.begin() + static_cast<std::ptrdiff_t>(pos + 8 + length));
     chunks.push_back(std::move(chunk));
@@ -194,16 +201,17 @@ class GlyphView {
 
 GlyphView glyph(char c) { return GlyphView(static_cast<int>(glyph_alphabet.find(c))); }
 
-// Columns and rows holding pixels of at least `alpha`, rows limited to `rows`.
+// The box of columns and rows that hold a pixel.
 struct Extent {
   int left = glyph_width, right = -1, top = glyph_height, bottom = -1;
 };
 
+// The box of the pixels of at least `alpha` on the first `rows` rows.
 Extent extent_of(const GlyphView& g, uint8_t alpha, int rows = glyph_height) {
   Extent e;
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < glyph_width; ++x) {
-      if (g.at(x, y) < alpha || g.at(x, y) == alpha_clear) continue;
+      if (g.at(x, y) < alpha) continue;
       e.left = std::min(e.left, x);
       e.right = std::max(e.right, x);
       e.top = std::min(e.top, y);
@@ -217,9 +225,19 @@ class EveryGlyph : public testing::TestWithParam<int> {
  protected:
   GlyphView g{GetParam()};
   char c = g.character();
-  bool is_letter_or_digit = c != ' ' && c != ':';
-  bool is_narrow = c == 'I' || c == '1';
 };
+
+// The colon and the blank have rules of their own.
+class EveryLetterAndDigit : public EveryGlyph {};
+
+std::vector<int> letters_and_digits() {
+  std::vector<int> indices;
+  for (int i = 0; i < glyph_count; ++i) {
+    const char c = glyph_alphabet[static_cast<size_t>(i)];
+    if (c != ' ' && c != ':') indices.push_back(i);
+  }
+  return indices;
+}
 
 std::string glyph_test_name(const testing::TestParamInfo<int>& info) {
   const char c = glyph_alphabet[static_cast<size_t>(info.param)];
@@ -230,6 +248,8 @@ std::string glyph_test_name(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strip, EveryGlyph, testing::Range(0, glyph_count), glyph_test_name);
+INSTANTIATE_TEST_SUITE_P(Strip, EveryLetterAndDigit, testing::ValuesIn(letters_and_digits()),
+                         glyph_test_name);
 
 TEST_P(EveryGlyph, KeepsItsStrokesOffItsOuterColumnsSoTheBandStaysInItsCell) {
   for (int y = 0; y < glyph_height; ++y) {
@@ -239,28 +259,21 @@ TEST_P(EveryGlyph, KeepsItsStrokesOffItsOuterColumnsSoTheBandStaysInItsCell) {
 }
 
 TEST_P(EveryGlyph, LeavesRows26And27EmptyExceptForTheTailOfQ) {
-  const Extent below = [&] {
-    Extent e = extent_of(g, alpha_band);
-    return e.bottom >= body_height ? e : Extent{};
-  }();
   if (c == 'Q') {
-    EXPECT_GE(below.bottom, body_height) << "Q has a tail below its body";
-    bool tail_opaque = false;
-    for (int x = 0; x < glyph_width; ++x) tail_opaque = tail_opaque || g.opaque(x, body_height);
-    EXPECT_TRUE(tail_opaque);
-  } else {
-    for (int y = body_height; y < glyph_height; ++y)
-      for (int x = 0; x < glyph_width; ++x) EXPECT_EQ(g.at(x, y), alpha_clear) << "x " << x << " y " << y;
+    EXPECT_GE(extent_of(g, alpha_opaque).bottom, body_height) << "Q's tail reaches below the body";
+    return;
   }
+  for (int y = body_height; y < glyph_height; ++y)
+    for (int x = 0; x < glyph_width; ++x)
+      EXPECT_EQ(g.at(x, y), alpha_clear) << "x " << x << " y " << y;
 }
 
-TEST_P(EveryGlyph, FillsTheBodyFullWidthOrNarrowAndCentred) {
-  if (!is_letter_or_digit) GTEST_SKIP() << "the colon and the blank have rules of their own";
+TEST_P(EveryLetterAndDigit, FillsTheBodyFullWidthOrNarrowAndCentred) {
   const Extent strokes = extent_of(g, alpha_opaque, body_height);
   const Extent ink = extent_of(g, alpha_band, body_height);
   EXPECT_EQ(strokes.top, 0);
   EXPECT_EQ(strokes.bottom, body_height - 1);
-  if (is_narrow) {
+  if (c == 'I' || c == '1') {
     EXPECT_EQ(strokes.left + strokes.right, glyph_width - 1) << "strokes centred";
     EXPECT_EQ(ink.left + ink.right, glyph_width - 1) << "strokes and band centred";
     EXPECT_LE(strokes.right - strokes.left + 1, 10) << "narrower than the other glyphs";
@@ -272,8 +285,7 @@ TEST_P(EveryGlyph, FillsTheBodyFullWidthOrNarrowAndCentred) {
   }
 }
 
-TEST_P(EveryGlyph, DrawsStrokesTwoPixelsWide) {
-  if (!is_letter_or_digit) GTEST_SKIP() << "the colon and the blank have rules of their own";
+TEST_P(EveryLetterAndDigit, DrawsStrokesTwoPixelsWide) {
   for (int y = 0; y < glyph_height; ++y) {
     for (int x = 0; x < glyph_width; ++x) {
       if (!g.opaque(x, y)) continue;
@@ -287,8 +299,7 @@ TEST_P(EveryGlyph, DrawsStrokesTwoPixelsWide) {
   }
 }
 
-TEST_P(EveryGlyph, LinesEveryStrokeWithTheBandAndPutsNoBandElsewhere) {
-  if (!is_letter_or_digit) GTEST_SKIP() << "the colon and the blank have rules of their own";
+TEST_P(EveryLetterAndDigit, LinesEveryStrokeWithTheBandAndPutsNoBandElsewhere) {
   for (int y = 0; y < glyph_height; ++y) {
     for (int x = 0; x < glyph_width; ++x) {
       if (g.at(x, y) == alpha_band) {
@@ -313,13 +324,15 @@ TEST(GlyphShapes, ColonIsTwoSolidCentredSquaresWithoutBand) {
 TEST(GlyphShapes, BlankIsFullyTransparent) {
   const GlyphView blank = glyph(' ');
   for (int y = 0; y < glyph_height; ++y)
-    for (int x = 0; x < glyph_width; ++x) EXPECT_EQ(blank.at(x, y), alpha_clear) << "x " << x << " y " << y;
+    for (int x = 0; x < glyph_width; ++x)
+      EXPECT_EQ(blank.at(x, y), alpha_clear) << "x " << x << " y " << y;
 }
 
 TEST(GlyphShapes, AllGlyphsDiffer) {
   for (int a = 0; a < glyph_count; ++a)
     for (int b = a + 1; b < glyph_count; ++b)
-      EXPECT_FALSE(GlyphView(a) == GlyphView(b)) << glyph_alphabet[a] << " and " << glyph_alphabet[b];
+      EXPECT_FALSE(GlyphView(a) == GlyphView(b))
+          << glyph_alphabet[a] << " and " << glyph_alphabet[b];
 }
 
 TEST(GlyphShapes, LookAlikesDifferInManyStrokePixels) {
@@ -343,7 +356,8 @@ constexpr std::string_view clear_row = "................";
 
 // A source of clear glyphs; `edit` may change the rows of any glyph (28 rows
 // each) and its header option.
-std::string made_up_source(const std::function<void(char, std::string&, std::vector<std::string>&)>& edit = {}) {
+std::string made_up_source(
+    const std::function<void(char, std::string&, std::vector<std::string>&)>& edit = {}) {
   std::string source;
   for (const char c : glyph_alphabet) {
     std::string option;
@@ -361,11 +375,12 @@ void draw(std::vector<std::string>& rows, int x0, int x1, int y0, int y1) {
 }
 
 TEST(ParseGlyphSource, BandsStrokesInsideTheBodyAndBelowItOnlyAroundATail) {
-  const AlphaGrid grid = parse_glyph_source(made_up_source([](char c, std::string&, std::vector<std::string>& rows) {
-    if (c != 'B') return;
-    draw(rows, 2, 3, 24, 25);   // a stroke ending on the body's last row
-    draw(rows, 10, 11, 26, 27);  // a tail below the body
-  }));
+  const AlphaGrid grid =
+      parse_glyph_source(made_up_source([](char c, std::string&, std::vector<std::string>& rows) {
+        if (c != 'B') return;
+        draw(rows, 2, 3, 24, 25);    // a stroke ending on the body's last row
+        draw(rows, 10, 11, 26, 27);  // a tail below the body
+      }));
   const int base = glyph_width;  // glyph "B"
   auto at = [&](int x, int y) { return grid.at(base + x, y); };
   EXPECT_EQ(at(2, 24), alpha_opaque);
@@ -381,11 +396,12 @@ TEST(ParseGlyphSource, BandsStrokesInsideTheBodyAndBelowItOnlyAroundATail) {
 }
 
 TEST(ParseGlyphSource, GivesANoBandGlyphNoBand) {
-  const AlphaGrid grid = parse_glyph_source(made_up_source([](char c, std::string& option, std::vector<std::string>& rows) {
-    if (c != ':') return;
-    option = " no-band";
-    draw(rows, 6, 9, 8, 11);
-  }));
+  const AlphaGrid grid = parse_glyph_source(
+      made_up_source([](char c, std::string& option, std::vector<std::string>& rows) {
+        if (c != ':') return;
+        option = " no-band";
+        draw(rows, 6, 9, 8, 11);
+      }));
   const int base = 27 * glyph_width;
   EXPECT_EQ(grid.at(base + 6, 8), alpha_opaque);
   EXPECT_EQ(grid.at(base + 5, 8), alpha_clear);
@@ -393,9 +409,10 @@ TEST(ParseGlyphSource, GivesANoBandGlyphNoBand) {
 }
 
 TEST(ParseGlyphSource, SkipsCommentsAndEmptyLinesAndAcceptsCrLf) {
-  std::string source = "; a comment\n\n" + made_up_source([](char c, std::string&, std::vector<std::string>& rows) {
-    if (c == '9') draw(rows, 5, 6, 0, 25);
-  });
+  std::string source =
+      "; a comment\n\n" + made_up_source([](char c, std::string&, std::vector<std::string>& rows) {
+        if (c == '9') draw(rows, 5, 6, 0, 25);
+      });
   std::string crlf;
   for (const char ch : source) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   const AlphaGrid grid = parse_glyph_source(crlf);
@@ -436,7 +453,8 @@ const std::vector<MalformedCase> malformed_cases = {
      "line 1: unknown header option \" bold\""},
     {"missing_row", [] { return delete_line(made_up_source(), 2); },
      "line 29: glyph \"A\" has 27 rows"},
-    {"source_ends_early", [] {
+    {"source_ends_early",
+     [] {
        const std::string s = made_up_source();
        return s.substr(0, s.rfind("[9]"));
      },
@@ -448,14 +466,17 @@ const std::vector<MalformedCase> malformed_cases = {
 class MalformedSource : public testing::TestWithParam<MalformedCase> {};
 
 INSTANTIATE_TEST_SUITE_P(ParseGlyphSource, MalformedSource, testing::ValuesIn(malformed_cases),
-                         [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MalformedCase>& param_info) {
+                           return param_info.param.name;
+                         });
 
 TEST_P(MalformedSource, IsRefusedWithItsLine) {
   try {
     parse_glyph_source(GetParam().source());
     FAIL() << "accepted";
   } catch (const GlyphSourceError& e) {
-    EXPECT_EQ(std::string_view(e.what()).substr(0, GetParam().expected_start.size()), GetParam().expected_start)
+    EXPECT_EQ(std::string_view(e.what()).substr(0, GetParam().expected_start.size()),
+              GetParam().expected_start)
         << e.what();
   }
 }

@@ -42,7 +42,8 @@ std::string quoted(char c) { return std::string("\"") + c + "\""; }
 bool parse_header(const Line& line, char expected) {
   const std::string_view t = line.text;
   if (t.size() < 3 || t[0] != '[' || t[2] != ']') {
-    fail(line.number, "expected the header [" + std::string(1, expected) + "] of glyph " + quoted(expected));
+    fail(line.number,
+         "expected the header [" + std::string(1, expected) + "] of glyph " + quoted(expected));
   }
   if (t[1] != expected) {
     fail(line.number, "glyph " + quoted(t[1]) + " found where " + quoted(expected) + " belongs");
@@ -61,11 +62,13 @@ GlyphStrokes parse_rows(const std::vector<Line>& lines, size_t first, int header
     const size_t i = first + static_cast<size_t>(y);
     if (i >= lines.size() || lines[i].text.front() == '[') {
       fail(i >= lines.size() ? header_line : lines[i].number,
-           "glyph " + quoted(glyph) + " has " + std::to_string(y) + " rows, not " + std::to_string(glyph_height));
+           "glyph " + quoted(glyph) + " has " + std::to_string(y) + " rows, not " +
+               std::to_string(glyph_height));
     }
     const Line& line = lines[i];
     if (line.text.size() != glyph_width) {
-      fail(line.number, "row has " + std::to_string(line.text.size()) + " pixels, not " + std::to_string(glyph_width));
+      fail(line.number, "row has " + std::to_string(line.text.size()) + " pixels, not " +
+                            std::to_string(glyph_width));
     }
     for (int x = 0; x < glyph_width; ++x) {
       const char c = line.text[static_cast<size_t>(x)];

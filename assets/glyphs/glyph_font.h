@@ -31,8 +31,11 @@ class AlphaGrid {
   bool operator==(const AlphaGrid&) const = default;
 
  private:
-  static size_t index(int x, int y) { return static_cast<size_t>(y) * strip_width + static_cast<size_t>(x); }
-  std::vector<uint8_t> levels_ = std::vector<uint8_t>(static_cast<size_t>(strip_width) * glyph_height, alpha_clear);
+  static size_t index(int x, int y) {
+    return static_cast<size_t>(y) * strip_width + static_cast<size_t>(x);
+  }
+  std::vector<uint8_t> levels_ =
+      std::vector<uint8_t>(static_cast<size_t>(strip_width) * glyph_height, alpha_clear);
 };
 
 // A malformed source; the message starts with "line N: ".

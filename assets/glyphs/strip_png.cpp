@@ -66,7 +66,8 @@ std::vector<uint8_t> encode_strip_png(const AlphaGrid& grid) {
   std::vector<uint8_t> indices(static_cast<size_t>(strip_width) * glyph_height);
   for (int y = 0; y < glyph_height; ++y) {
     for (int x = 0; x < strip_width; ++x) {
-      indices[static_cast<size_t>(y) * strip_width + static_cast<size_t>(x)] = palette_index(grid.at(x, y));
+      indices[static_cast<size_t>(y) * strip_width + static_cast<size_t>(x)] =
+          palette_index(grid.at(x, y));
     }
   }
   std::vector<uint8_t> out;
