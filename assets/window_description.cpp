@@ -38,19 +38,9 @@ constexpr auto minute_ones_events = digit_events(on_minute_ones_left_click);
 constexpr auto second_tens_events = digit_events(on_second_tens_left_click);
 constexpr auto second_ones_events = digit_events(on_second_ones_left_click);
 
-constexpr UnitDescription unit(UnitKind kind, std::string_view name, std::string_view parent,
-                               rt::Rect rect) {
-  UnitDescription u;
-  u.kind = kind;
-  u.name = name;
-  u.parent = parent;
-  u.rect = rect;
-  return u;
-}
-
 constexpr UnitDescription tick_unit(std::string_view name, std::string_view parent, int32_t left,
                                     int32_t interval, std::span<const EventBinding> events) {
-  UnitDescription u = unit(UnitKind::TickUnit, name, parent, {left, 32, 26, 26});
+  UnitDescription u = rt::describe(UnitKind::TickUnit, name, parent, {left, 32, 26, 26});
   u.interval = interval;
   u.events = events;
   return u;
@@ -58,7 +48,7 @@ constexpr UnitDescription tick_unit(std::string_view name, std::string_view pare
 
 // A plain white area of 16 x 32 that clips its cell picture.
 constexpr UnitDescription cell_box(std::string_view name, int32_t left) {
-  UnitDescription u = unit(UnitKind::ShapeBox, name, "外形框1", {left, 5, 16, 32});
+  UnitDescription u = rt::describe(UnitKind::ShapeBox, name, "外形框1", {left, 5, 16, 32});
   u.back_colour = kWhite;
   u.fill_colour = kWhite;
   return u;
@@ -67,7 +57,7 @@ constexpr UnitDescription cell_box(std::string_view name, int32_t left) {
 // The picture box that carries the glyph strip; its left selects the glyph.
 constexpr UnitDescription cell_picture(std::string_view name, std::string_view box,
                                        std::span<const EventBinding> events = {}) {
-  UnitDescription u = unit(UnitKind::PicBox, name, box, {0, 2, 1400, 28});
+  UnitDescription u = rt::describe(UnitKind::PicBox, name, box, {0, 2, 1400, 28});
   u.back_colour = kWhite;
   u.events = events;
   return u;
@@ -75,14 +65,14 @@ constexpr UnitDescription cell_picture(std::string_view name, std::string_view b
 
 constexpr UnitDescription status_dot(std::string_view name, int32_t left, rt::Colour colour,
                                      std::span<const EventBinding> events = {}) {
-  UnitDescription u = unit(UnitKind::Label, name, "外形框1", {left, 1, 4, 4});
+  UnitDescription u = rt::describe(UnitKind::Label, name, "外形框1", {left, 1, 4, 4});
   u.back_colour = colour;
   u.events = events;
   return u;
 }
 
 constexpr UnitDescription outer_frame() {
-  UnitDescription u = unit(UnitKind::ShapeBox, "外形框1", kWindowName, {0, 0, 200, 42});
+  UnitDescription u = rt::describe(UnitKind::ShapeBox, "外形框1", kWindowName, {0, 0, 200, 42});
   u.back_colour = rt::kDefaultColour;
   u.line_style = 1;
   u.line_width = 1;

@@ -154,23 +154,14 @@ void Form::set(UnitId id, Property property, int32_t value) {
         backend_.move_window(at);
         return;
       }
-      int32_t& field = property == Property::left ? u.rect.left : u.rect.top;
-      if (field == value) return;
-      const Rect before = tree_.visible_rect(id);
-      field = value;
-      if (is_drawn_kind(u.kind)) mark_dirty(unite(before, tree_.visible_rect(id)));
+      set_geometry(id, property == Property::left ? u.rect.left : u.rect.top, value);
       return;
     }
     case Property::width:
-    case Property::height: {
+    case Property::height:
       if (window) break;
-      int32_t& field = property == Property::width ? u.rect.width : u.rect.height;
-      if (field == value) return;
-      const Rect before = tree_.visible_rect(id);
-      field = value;
-      if (is_drawn_kind(u.kind)) mark_dirty(unite(before, tree_.visible_rect(id)));
+      set_geometry(id, property == Property::width ? u.rect.width : u.rect.height, value);
       return;
-    }
     case Property::back_colour:
       if (u.kind == UnitKind::TickUnit) break;
       if (u.back_colour == static_cast<Colour>(value)) return;
@@ -192,6 +183,14 @@ void Form::set(UnitId id, Property property, int32_t value) {
       return;
   }
   fail(RuntimeError::bad_property);
+}
+
+// Moves or resizes a unit and repaints where it was and where it is now.
+void Form::set_geometry(UnitId id, int32_t& field, int32_t value) {
+  if (field == value) return;
+  const Rect before = tree_.visible_rect(id);
+  field = value;
+  if (is_drawn_kind(tree_.units[id].kind)) mark_dirty(unite(before, tree_.visible_rect(id)));
 }
 
 void Form::set_interval(UnitId id, int32_t value) {

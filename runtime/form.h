@@ -81,6 +81,7 @@ class Form {
   void build(const WindowDescription& description);
   void raise(UnitId unit, int32_t event, std::initializer_list<int32_t> args);
   void raise_button(Point p, int32_t event);
+  void set_geometry(UnitId id, int32_t& field, int32_t value);
   void set_interval(UnitId id, int32_t value);
   void mark_dirty(const Rect& area);
   void reschedule();

@@ -35,6 +35,18 @@ struct UnitDescription {
   std::span<const EventBinding> events;
 };
 
+// A unit of the given kind, place and events, all else at its defaults.
+constexpr UnitDescription describe(UnitKind kind, std::string_view name, std::string_view parent,
+                                   Rect rect, std::span<const EventBinding> events = {}) {
+  UnitDescription u;
+  u.kind = kind;
+  u.name = name;
+  u.parent = parent;
+  u.rect = rect;
+  u.events = events;
+  return u;
+}
+
 enum class PositionMode : uint8_t { Stored, Centred };
 
 struct WindowSettings {

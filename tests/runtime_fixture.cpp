@@ -19,37 +19,26 @@ constexpr EventBinding picture_events[] = {{ev::left_button_down, h::picture_lef
 constexpr EventBinding dot_events[] = {{ev::feedback, h::dot_feedback}};
 constexpr EventBinding frame_events[] = {{ev::left_button_up, h::frame_left_up}};
 
-UnitDescription unit(UnitKind kind, std::string_view name, std::string_view parent, rt::Rect rect,
-                     std::span<const EventBinding> events = {}) {
-  UnitDescription u;
-  u.kind = kind;
-  u.name = name;
-  u.parent = parent;
-  u.rect = rect;
-  u.events = events;
-  return u;
-}
-
 std::vector<UnitDescription> make_units() {
   std::vector<UnitDescription> units;
-  units.push_back(unit(UnitKind::TickUnit, "stopped", "window", {}, stopped_tick_events));
-  units.push_back(unit(UnitKind::TickUnit, "running", "frame", {}, running_tick_events));
+  units.push_back(rt::describe(UnitKind::TickUnit, "stopped", "window", {}, stopped_tick_events));
+  units.push_back(rt::describe(UnitKind::TickUnit, "running", "frame", {}, running_tick_events));
   units.back().interval = 100;
-  UnitDescription box = unit(UnitKind::ShapeBox, "box", "frame", {8, 5, 16, 32});
+  UnitDescription box = rt::describe(UnitKind::ShapeBox, "box", "frame", {8, 5, 16, 32});
   box.back_colour = 0x00FF00;
   box.line_style = 1;
   box.line_colour = 0x0000FF;
   box.fill_colour = 0xFFFFFF;
   units.push_back(box);
   UnitDescription picture =
-      unit(UnitKind::PicBox, "picture", "box", {0, 2, 40, 28}, picture_events);
+      rt::describe(UnitKind::PicBox, "picture", "box", {0, 2, 40, 28}, picture_events);
   picture.back_colour = 0x808080;
   units.push_back(picture);
-  UnitDescription dot = unit(UnitKind::Label, "dot", "frame", {2, 1, 4, 4}, dot_events);
+  UnitDescription dot = rt::describe(UnitKind::Label, "dot", "frame", {2, 1, 4, 4}, dot_events);
   dot.back_colour = 0xFF0000;
   units.push_back(dot);
   UnitDescription frame =
-      unit(UnitKind::ShapeBox, "frame", "window", {0, 0, 200, 42}, frame_events);
+      rt::describe(UnitKind::ShapeBox, "frame", "window", {0, 0, 200, 42}, frame_events);
   frame.back_colour = rt::kDefaultColour;
   frame.fill_colour = 0xFFFFFF;
   units.push_back(frame);
