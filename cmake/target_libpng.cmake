@@ -22,9 +22,12 @@ ExternalProject_Add(libpng_build
     -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
     -DCMAKE_BUILD_TYPE=MinSizeRel
     -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
-    -DCMAKE_C_FLAGS=-ffunction-sections\ -fdata-sections
+    # Sections per function and no unwind tables (which would hold on to every
+    # function), so that the program keeps only the reading code.
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables"
     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
     -DPNG_HARDWARE_OPTIMIZATIONS=OFF
+    -DDFA_XTRA=${CMAKE_CURRENT_LIST_DIR}/libpng_read_only.dfa
     -DZLIB_LIBRARY=${zlib_static}
     -DZLIB_INCLUDE_DIR=/usr/i686-w64-mingw32/include
   BUILD_BYPRODUCTS ${libpng_static}

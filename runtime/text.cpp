@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <limits>
 
 // Nothing here depends on the C locale: digits and white space are tested by
-// their byte values, and numbers are formatted with std::to_chars, which
-// behaves as printf does in the "C" locale whatever the process locale is (the
-// decimal point is always '.') and gives the same text on every platform.
+// their byte values, and whole numbers are formatted with std::to_chars. Other
+// reals go through snprintf, whose decimal point is '.' since the program
+// never changes the locale.
 
 namespace rt {
 namespace {
@@ -161,12 +162,22 @@ Text to_text(int32_t value) {
   return Text(digits, result.ptr);
 }
 
-// The same text as snprintf with "%.13g" in the "C" locale.
+// The same text as snprintf with "%.13g" in the "C" locale. The whole
+// numbers that "%.13g" writes as plain digits, the only reals the program
+// formats, take the short road: the general floating-point formatter would
+// add a large table to the program for them.
 Text to_text(double value) {
-  char digits[32];
-  const auto result =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 13);
-  return Text(digits, result.ptr);
+  constexpr double plain_digits_below = 1e13;
+  if (value == std::trunc(value) && std::fabs(value) < plain_digits_below &&
+      !(value == 0.0 && std::signbit(value))) {
+    char digits[24];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(value));
+    return Text(digits, result.ptr);
+  }
+  char text[40];
+  const int length = std::snprintf(text, sizeof text, "%.13g", value);
+  return Text(text, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
 Text to_text_bytes(std::string_view bytes) { return Text(bytes.substr(0, bytes.find('\0'))); }
