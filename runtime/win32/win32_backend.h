@@ -5,15 +5,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "runtime/backend.h"
 #include "runtime/form.h"
+#include "runtime/held_hotkeys.h"
 
 namespace rt::win32 {
 
 class Win32Backend final : public Backend {
  public:
-  explicit Win32Backend(HINSTANCE instance) : instance_(instance) {}
+  explicit Win32Backend(HINSTANCE instance);
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
 
@@ -22,13 +24,19 @@ class Win32Backend final : public Backend {
   int run_message_loop();
 
   // ---- for the window procedure ----
-  // The form, once it is attached and loaded; before that no message of the
-  // window concerns it.
+  static constexpr UINT_PTR kTickTimer = 1;
+  static constexpr UINT_PTR kKeyPollTimer = 2;
+  // The form once it is loaded, while no runtime error is being reported;
+  // otherwise no message of the window concerns it.
   Form* live_form() const { return form_ && form_->loaded() && !halted_ ? form_ : nullptr; }
-  HWND hwnd() const { return hwnd_; }
   void window_created(HWND hwnd) { hwnd_ = hwnd; }
   void window_destroyed() { hwnd_ = nullptr; }
-  static constexpr UINT_PTR kTickTimer = 1;
+  // True once per press of a registered key; an auto-repeat gives false.
+  bool take_hotkey_press(int32_t id);
+  void poll_held_hotkeys();
+  // Whether the window has just been mapped by show_and_activate and its
+  // first frame is still to be painted (see win32_backend.cpp).
+  bool take_first_frame() { return std::exchange(first_frame_pending_, false); }
 
   // ---- Backend ----
   uint64_t now_ms() override;
@@ -51,6 +59,8 @@ class Win32Backend final : public Backend {
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
   Form* form_ = nullptr;
+  rt::HeldHotkeys held_hotkeys_;
+  bool first_frame_pending_ = false;
   // Set while the error box is up: its modal loop still dispatches timer,
   // hot-key and input messages to the window, and none may reach the form.
   bool halted_ = false;

@@ -1,0 +1,25 @@
+#pragma once
+// What the form's window does with each message it handles, one function
+// per message. Each returns the message's result.
+#include <windows.h>
+
+#include "runtime/win32/win32_backend.h"
+
+namespace rt::win32::on {
+
+LRESULT paint(Win32Backend& backend, HWND hwnd);
+void activation(Win32Backend& backend, HWND hwnd);
+LRESULT timer(Win32Backend& backend, WPARAM timer_id);
+LRESULT left_button_down(Win32Backend& backend, HWND hwnd, LPARAM position);
+LRESULT left_button_double_click(Win32Backend& backend, LPARAM position);
+LRESULT left_button_up(Win32Backend& backend, LPARAM position);
+LRESULT right_button_down(Win32Backend& backend, LPARAM position);
+LRESULT right_button_up(Win32Backend& backend, LPARAM position);
+LRESULT mouse_wheel(Win32Backend& backend, HWND hwnd, WPARAM wparam, LPARAM screen_position);
+// True when the key was Esc, which the form decides about.
+bool key_down(Win32Backend& backend, WPARAM virtual_key);
+LRESULT hotkey(Win32Backend& backend, WPARAM id);
+LRESULT close(HWND hwnd);
+LRESULT destroy(Win32Backend& backend);
+
+}  // namespace rt::win32::on
