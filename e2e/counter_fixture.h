@@ -1,0 +1,72 @@
+#pragma once
+// The fixture of the end-to-end tests: a fresh X server and Wine session
+// per test, the real counter.exe started in it, and its window found.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/harness/display_reader.h"
+#include "e2e/harness/image.h"
+#include "e2e/harness/input.h"
+#include "e2e/harness/wine_env.h"
+#include "e2e/harness/wine_process.h"
+#include "e2e/harness/x_client.h"
+#include "e2e/harness/x_server.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// The empty screen's colour: no pixel of the program has it.
+inline constexpr Pixel kDesktopColour = 0x008080;
+inline constexpr int kWindowWidth = 200;
+inline constexpr int kWindowHeight = 42;
+
+class CounterTest : public ::testing::Test {
+ protected:
+  CounterTest();
+  void TearDown() override;
+
+  // Starts counter.exe and returns once its window is mapped.
+  void start_counter();
+  // Starts another Windows program in the same session (as "notepad").
+  std::unique_ptr<WineProcess> start_program(const std::string& exe,
+                                             std::vector<std::string> args = {});
+
+  // Waits until the counter's window has the keyboard focus.
+  void wait_for_focus() const;
+
+  // The counter's window as it is now (position and stacking may change).
+  WindowInfo counter_window() const;
+  Image capture_window() const;
+  // Captures the window until it shows the expected picture or the time is
+  // up; returns the last capture.
+  Image wait_for_picture(const Image& expected, std::chrono::milliseconds timeout) const;
+  // A point of the window, in screen coordinates.
+  Point window_point(int x, int y) const;
+
+  // Whether the image is exactly the expected one; on a difference the
+  // images are saved as PNG files and the message says where.
+  ::testing::AssertionResult same_image(const Image& actual, const Image& expected,
+                                        std::string_view name) const;
+  std::filesystem::path failure_path(std::string_view name) const;
+
+  XServer server;
+  XClient x{server.display_name()};
+  Input input{x};
+  WineEnv wine{E2E_WINEPREFIX, server.display_name()};
+  std::unique_ptr<WineProcess> counter;
+  WindowInfo window;  // as found when it was mapped
+  std::vector<std::unique_ptr<WineProcess>> others;
+};
+
+// The path of the program under test: COUNTER_EXE from the environment, or
+// the one the build was configured with.
+std::string counter_exe();
+
+}  // namespace e2e
