@@ -207,7 +207,19 @@ void Form::set_interval(UnitId id, int32_t value) {
 void Form::set_picture(UnitId id, std::span<const uint8_t> image_file) {
   Unit& u = unit(id);
   if (u.kind != UnitKind::PicBox) fail(RuntimeError::bad_property);
-  u.picture = decode_png(image_file);
+  u.picture.reset();
+  std::optional<Image> image = decode_png(image_file);
+  if (image) {
+    // Every write decodes; picture boxes given the same image then share
+    // one copy of its pixels.
+    for (const Unit& other : tree_.units) {
+      if (other.picture && *other.picture == *image) {
+        u.picture = other.picture;
+        break;
+      }
+    }
+    if (!u.picture) u.picture = std::make_shared<const Image>(std::move(*image));
+  }
   mark_dirty(tree_.visible_rect(id));
 }
 

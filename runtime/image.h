@@ -13,6 +13,7 @@ struct Image {
   std::vector<uint32_t> pixels;
 
   uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  friend bool operator==(const Image&, const Image&) = default;
 };
 
 // Decodes a PNG file held in memory; nothing when it cannot be decoded.

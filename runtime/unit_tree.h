@@ -1,6 +1,7 @@
 #pragma once
 // The window and its units as the form runtime holds them: properties,
 // parent links and stacking, and where each lies in the window.
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,7 +26,7 @@ struct Unit {
   Colour line_colour = 0;
   Colour fill_colour = kDefaultColour;
   int32_t interval = 0;
-  std::optional<Image> picture;
+  std::shared_ptr<const Image> picture;  // shared by units showing the same image
   std::span<const EventBinding> events;
   std::vector<UnitId> children;  // stacking order, the first on top
   bool destroyed = false;

@@ -101,3 +101,17 @@ TEST_F(ProgramTest, EscEndsTheProgram) {
   sim.press_escape();
   EXPECT_TRUE(sim.closed());
 }
+
+TEST_F(ProgramTest, EightCellsHoldOneCopyOfTheDecodedStrip) {
+  start();
+  const rt::Image* strip = form.tree().units[counter::cell_picture(1)].picture.get();
+  ASSERT_NE(strip, nullptr);
+  for (int n = 2; n <= 8; ++n) {
+    EXPECT_EQ(form.tree().units[counter::cell_picture(n)].picture.get(), strip) << n;
+  }
+  // A cell given something else no longer shares it; the others keep theirs.
+  const uint8_t not_a_png[] = {1, 2, 3};
+  form.set_picture(counter::cell_picture(4), not_a_png);
+  EXPECT_EQ(form.tree().units[counter::cell_picture(4)].picture, nullptr);
+  EXPECT_EQ(form.tree().units[counter::cell_picture(5)].picture.get(), strip);
+}
