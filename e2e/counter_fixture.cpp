@@ -1,17 +1,24 @@
 #include "e2e/counter_fixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
+
+#include "e2e/harness/process.h"
 
 namespace e2e {
 namespace {
 
 constexpr auto kMapTimeout = 30s;  // the first start after creating the prefix is the slowest
+constexpr auto kProbeTimeout = 30s;
 
 // Wine names a program's X windows after its file name.
 std::string window_instance(const std::string& exe) {
@@ -28,6 +35,34 @@ Image difference_mask(const Image& a, const Image& b) {
     for (int x = 0; x < std::min(a.width, b.width); ++x)
       if (a.at(x, y) != b.at(x, y)) mask.at(x, y) = 0xFF0000;
   return mask;
+}
+
+// The probe's line: key=value pairs separated by spaces; a value in double
+// quotes may hold spaces, and \" and \\ in it stand for " and \.
+ProbeFacts parse_facts(const std::string& line) {
+  ProbeFacts facts;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    const size_t equals = line.find('=', i);
+    if (equals == std::string::npos) throw std::runtime_error("unreadable probe line: " + line);
+    std::string& value = facts[line.substr(i, equals - i)];
+    i = equals + 1;
+    if (i < line.size() && line[i] == '"') {
+      for (++i; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) ++i;
+        value += line[i];
+      }
+      ++i;
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        value += line[i++];
+    }
+  }
+  return facts;
 }
 
 }  // namespace
@@ -61,7 +96,8 @@ void CounterTest::TearDown() {
 void CounterTest::start_counter() {
   const std::string exe = counter_exe();
   if (!std::filesystem::exists(exe)) {
-    throw std::runtime_error(exe + " does not exist: build the Windows program first "
+    throw std::runtime_error(exe +
+                             " does not exist: build the Windows program first "
                              "(cmake --preset windows && cmake --build --preset windows)");
   }
   counter = std::make_unique<WineProcess>(wine, exe);
@@ -72,6 +108,39 @@ void CounterTest::start_counter() {
 std::unique_ptr<WineProcess> CounterTest::start_program(const std::string& exe,
                                                         std::vector<std::string> args) {
   return std::make_unique<WineProcess>(wine, exe, std::move(args));
+}
+
+ProbeFacts CounterTest::probe_window(const std::optional<std::string>& other_title) const {
+  const std::string probe = E2E_PROBE_EXE;
+  if (!std::filesystem::exists(probe)) {
+    throw std::runtime_error(probe +
+                             " does not exist: build the Windows programs first "
+                             "(cmake --preset windows && cmake --build --preset windows)");
+  }
+  // Wine hands a console program's standard output to the Unix side; the
+  // shell puts it in a file for us to read ($0 is the file, "$@" the command).
+  char path[] = "/tmp/window_probe.XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw std::runtime_error("cannot create a file for the probe's output");
+  close(fd);
+  SpawnOptions options{{"sh", "-c", "exec \"$@\" >\"$0\"", path, "wine", probe},
+                       wine.environment()};
+  if (other_title) options.argv.push_back(*other_title);
+  ExitStatus status;
+  try {
+    status = run(options, kProbeTimeout);
+  } catch (...) {
+    unlink(path);
+    throw;
+  }
+  std::ifstream file(path);
+  const std::string output((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+  unlink(path);
+  if (!status.exited || status.code != 0) {
+    throw std::runtime_error("window_probe.exe ended with " + status.describe() + ": " + output);
+  }
+  return parse_facts(output);
 }
 
 void CounterTest::wait_for_focus() const {
@@ -129,8 +198,8 @@ std::filesystem::path CounterTest::failure_path(std::string_view name) const {
   }
   save_png(difference_mask(actual, expected), failure_path(base + "_difference"));
   return result << name << ": " << count_differences(actual, expected)
-                << " pixels differ, the first at (" << first->x << ", " << first->y << "): "
-                << to_string(actual.at(first->x, first->y)) << " where "
+                << " pixels differ, the first at (" << first->x << ", " << first->y
+                << "): " << to_string(actual.at(first->x, first->y)) << " where "
                 << to_string(expected.at(first->x, first->y)) << " was expected; images in "
                 << failure_path(base).parent_path().string();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ inline constexpr Pixel kDesktopColour = 0x008080;
 inline constexpr int kWindowWidth = 200;
 inline constexpr int kWindowHeight = 42;
 
+// What window_probe.exe reports about a window, by name: "topmost" -> "1".
+using ProbeFacts = std::map<std::string, std::string>;
+
 class CounterTest : public ::testing::Test {
  protected:
   CounterTest();
@@ -37,6 +41,12 @@ class CounterTest : public ::testing::Test {
   // Starts another Windows program in the same session (as "notepad").
   std::unique_ptr<WineProcess> start_program(const std::string& exe,
                                              std::vector<std::string> args = {});
+
+  // What the system itself says about the counter's window, as window_probe.exe
+  // reports it: "topmost", "toolwindow", "title" ... (see e2e/probe), and with
+  // the title of another window also "other_foreground", "above_other" ...
+  // Throws with the probe's message when it finds no such windows.
+  ProbeFacts probe_window(const std::optional<std::string>& other_title = {}) const;
 
   // Waits until the counter's window has the keyboard focus.
   void wait_for_focus() const;

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "e2e/counter_fixture.h"
 #include "e2e/reference_images.h"
@@ -21,8 +24,15 @@ constexpr Dots kStartDots{{0x0000FF, 0x00FF00, 0xFF0000, 0x9000FF}};
 constexpr uint64_t kIntroOverMs = 3000;
 
 bool intersect(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The title of Notepad's window with its empty document.
+constexpr const char* kNotepadTitle = "Untitled - Notepad";
+
+std::string fact(const ProbeFacts& facts, const std::string& key) {
+  const auto found = facts.find(key);
+  return found == facts.end() ? "(not reported)" : found->second;
 }
 
 int frame_index(const std::vector<Image>& frames, const Image& image) {
@@ -92,11 +102,12 @@ TEST_F(StartTest, WindowIsCentredAndShowsTheCreditLineFromItsFirstFrame) {
   EXPECT_TRUE(painted) << "the window was never painted within 400 ms after mapping";
 }
 
-TEST_F(StartTest, DISABLED_StaysOnTopOfAWindowStartedAfterIt) {
+TEST_F(StartTest, ShowsAboveAWindowStartedBeforeIt) {
   const Image settled = start_timeline(kIntroOverMs).back();
-  start_counter();
   others.push_back(start_program("notepad"));
-  const WindowInfo notepad = x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
+  const WindowInfo notepad =
+      x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
+  start_counter();
   ASSERT_TRUE(intersect(notepad.frame, window.frame))
       << "Notepad at " << to_string(notepad.frame) << " does not cover any of the counter";
 
@@ -108,29 +119,92 @@ TEST_F(StartTest, DISABLED_StaysOnTopOfAWindowStartedAfterIt) {
       3s, "the counter stacked above Notepad");
   // And the user sees all of it: once the intro is over, the window shows
   // exactly the program's picture, with no Notepad pixel in it.
-  EXPECT_TRUE(same_image(wait_for_picture(settled, 8s), settled, "on_top"));
+  EXPECT_TRUE(same_image(wait_for_picture(settled, 8s), settled, "above_notepad"));
 }
 
-TEST_F(StartTest, DISABLED_StaysOnTopOfAWindowStartedBeforeItAndActivatedAfter) {
-  const Image settled = start_timeline(kIntroOverMs).back();
-  others.push_back(start_program("notepad"));
-  const WindowInfo notepad = x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
+TEST_F(StartTest, IsAnUntitledTopmostToolWindowWithoutFrame) {
   start_counter();
-  ASSERT_TRUE(intersect(notepad.frame, window.frame))
-      << "Notepad at " << to_string(notepad.frame) << " does not cover any of the counter";
-  ASSERT_GT(x.stacking_index(window.id), x.stacking_index(notepad.id));
-
-  // A click on Notepad, away from the counter, activates Notepad.
-  wait_for_focus();
-  input.click({notepad.frame.x + 100, notepad.frame.y + 100});
-  x.wait_for(
-      notepad.id, [&](const std::optional<WindowInfo>&) { return x.input_focus() != window.id; },
-      3s, "the click taking the keyboard focus from the counter");
-  std::this_thread::sleep_for(300ms);
-  ASSERT_GT(x.stacking_index(window.id), x.stacking_index(notepad.id))
-      << "the counter went below the activated Notepad";
-  EXPECT_TRUE(same_image(wait_for_picture(settled, 8s), settled, "on_top"));
+  const ProbeFacts facts = probe_window();
+  const std::pair<const char*, const char*> expected[] = {
+      {"topmost", "1"},
+      // A tool window that does not ask for one gets no taskbar button.
+      {"toolwindow", "1"},
+      {"appwindow", "0"},
+      // No caption bar, frame, system menu or edge: all of it is client area.
+      {"caption", "0"},
+      {"border", "0"},
+      {"thickframe", "0"},
+      {"sysmenu", "0"},
+      {"edges", "0"},
+      {"size", "200x42"},
+      {"client", "200x42"},
+      {"title", ""},
+  };
+  for (const auto& [key, value] : expected)
+    EXPECT_EQ(fact(facts, key), value) << "the window's " << key;
 }
+
+// Once another window is activated, Wine without a window manager raises that
+// window's X window above the counter's: it keeps its own window order right
+// but does not restack the X windows of topmost ones. So these cases ask the
+// system's window order, through the probe, and not the X server.
+struct ActivationCase {
+  const char* name;
+  bool notepad_first;  // else Notepad is started after the counter
+};
+
+void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
+
+class StaysOnTopOfAnActivatedWindow : public CounterTest,
+                                      public ::testing::WithParamInterface<ActivationCase> {
+ protected:
+  WindowInfo start_notepad() {
+    others.push_back(start_program("notepad"));
+    return x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
+  }
+
+  void wait_until_notepad_is_active() const {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (fact(probe_window(kNotepadTitle), "other_foreground") != "1") {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        throw std::runtime_error("Notepad did not become the active window");
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+};
+
+TEST_P(StaysOnTopOfAnActivatedWindow, InTheSystemsWindowOrder) {
+  if (GetParam().notepad_first) {
+    const WindowInfo notepad = start_notepad();
+    start_counter();
+    wait_for_focus();
+    EXPECT_EQ(fact(probe_window(kNotepadTitle), "above_other"), "1") << "before the click";
+    // A click on Notepad, away from the counter, activates Notepad.
+    input.click({notepad.frame.x + 100, notepad.frame.y + 100});
+  } else {
+    start_counter();
+    start_notepad();
+  }
+  wait_until_notepad_is_active();
+  // The activation puts Notepad at the top of the windows that are not on
+  // top; give it time to do that before looking at the order.
+  std::this_thread::sleep_for(500ms);
+  const ProbeFacts facts = probe_window(kNotepadTitle);
+  EXPECT_EQ(fact(facts, "other_foreground"), "1");
+  EXPECT_EQ(fact(facts, "topmost"), "1");
+  EXPECT_EQ(fact(facts, "other_topmost"), "0");
+  EXPECT_EQ(fact(facts, "above_other"), "1")
+      << "the counter is at " << fact(facts, "z") << " in the window order, Notepad at "
+      << fact(facts, "other_z");
+}
+
+INSTANTIATE_TEST_SUITE_P(Notepad, StaysOnTopOfAnActivatedWindow,
+                         ::testing::Values(ActivationCase{"StartedAfterTheCounter", false},
+                                           ActivationCase{"StartedBeforeAndClicked", true}),
+                         [](const ::testing::TestParamInfo<ActivationCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 struct DragCase {
   const char* name;
@@ -148,8 +222,7 @@ TEST_P(LeftDrag, MovesTheWindowByTheDragDistance) {
   constexpr Point kDistance{150, 100};
   input.drag(from, {from.x + kDistance.x, from.y + kDistance.y});
 
-  const Rect moved{kCentred.x + kDistance.x, kCentred.y + kDistance.y, kWindowWidth,
-                   kWindowHeight};
+  const Rect moved{kCentred.x + kDistance.x, kCentred.y + kDistance.y, kWindowWidth, kWindowHeight};
   x.wait_for(
       window.id, [&](const std::optional<WindowInfo>& w) { return w && w->frame == moved; }, 3s,
       "the window moved to " + to_string(moved));
@@ -161,11 +234,13 @@ TEST_P(LeftDrag, MovesTheWindowByTheDragDistance) {
       << same_image(seen, timeline.back(), "after_drag").message();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PressOn, LeftDrag,
-    ::testing::Values(DragCase{"DigitCell", {110, 20}}, DragCase{"StatusDot", {3, 2}},
-                      DragCase{"FrameBetweenCells", {28, 20}}),
-    [](const ::testing::TestParamInfo<DragCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(PressOn, LeftDrag,
+                         ::testing::Values(DragCase{"DigitCell", {110, 20}},
+                                           DragCase{"StatusDot", {3, 2}},
+                                           DragCase{"FrameBetweenCells", {28, 20}}),
+                         [](const ::testing::TestParamInfo<DragCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST_F(StartTest, EscapeEndsTheProgramWithExitCodeZero) {
   start_counter();
@@ -204,13 +279,13 @@ TEST_P(EscapeWithModifier, DoesNotEndTheProgramButPlainEscapeThenDoes) {
   EXPECT_EQ(*code, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Held, EscapeWithModifier,
-    ::testing::Values(ModifierCase{"Ctrl", XK_Control_L}, ModifierCase{"Shift", XK_Shift_L},
-                      ModifierCase{"Alt", XK_Alt_L}),
-    [](const ::testing::TestParamInfo<ModifierCase>& p) {
-      return std::string(p.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Held, EscapeWithModifier,
+                         ::testing::Values(ModifierCase{"Ctrl", XK_Control_L},
+                                           ModifierCase{"Shift", XK_Shift_L},
+                                           ModifierCase{"Alt", XK_Alt_L}),
+                         [](const ::testing::TestParamInfo<ModifierCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -426,6 +426,8 @@ struct MalformedCase {
   std::string expected_start;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 std::string replace_line(std::string text, int number, std::string_view replacement) {
   size_t begin = 0;
   for (int n = 1; n < number; ++n) begin = text.find('\n', begin) + 1;

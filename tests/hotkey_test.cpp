@@ -81,6 +81,15 @@ struct StateCase {
   After after;
 };
 
+void PrintTo(const StateCase& c, std::ostream* os) {
+  static const char* const states[] = {"count-up stopped", "count-up running", "count-down stopped",
+                                       "count-down running"};
+  *os << states[static_cast<int>(c.state)] << " + "
+      << (c.key == kF6   ? "F6"
+          : c.key == kF7 ? "F7"
+                         : "F4");
+}
+
 constexpr rt::Colour kRed = counter::kRunningRed, kGreen = counter::kRunningGreen,
                      kBlack = counter::kRunningBlack, kPink = counter::kCountDownPink;
 

@@ -33,6 +33,9 @@ struct FindCase {
   int32_t expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
 class FindText : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindText, GivesFirstPositionAtOrAfterStart) {

@@ -26,7 +26,7 @@ struct Rect {
 };
 
 std::string to_string(const Rect& r);  // "200x42+860+519", as xwininfo writes it
-std::string to_string(Pixel p);         // "#RRGGBB"
+std::string to_string(Pixel p);        // "#RRGGBB"
 
 struct Image {
   int width = 0;

@@ -6,8 +6,8 @@
 
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -55,8 +55,9 @@ WineEnv::WineEnv(std::filesystem::path prefix, std::string display)
   std::filesystem::create_directories(prefix_.parent_path());
   lock_fd_ = take_lock(prefix_.string() + ".lock");
   environment_ = environment_with(
-      {"WINEARCH", "WINELOADER", "WINESERVER", "WAYLAND_DISPLAY"},
-      {"DISPLAY=" + display_, "WINEPREFIX=" + prefix_.string(), "WINEDEBUG=-all",
+      {"WINEARCH", "WINELOADER", "WINESERVER", "WAYLAND_DISPLAY", "LANG", "LANGUAGE", "LC_ALL"},
+      // The C locale: Wine's own programs (Notepad) then have their English titles.
+      {"DISPLAY=" + display_, "WINEPREFIX=" + prefix_.string(), "WINEDEBUG=-all", "LC_ALL=C",
        // No add-on installers, and no menu entries written to the home folder.
        "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"});
   try {
@@ -138,9 +139,11 @@ void WineEnv::create_prefix() const {
   // would get no keyboard focus (it would follow the pointer) and hiding one
   // would wait two seconds for a window manager's answer. Unmanaged, Wine
   // gives the focus to the active window itself, as Windows does.
-  SpawnOptions unmanaged{{"wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed",
-                          "/d", "N", "/f"},
-                         environment_, -1, true};
+  SpawnOptions unmanaged{
+      {"wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "N", "/f"},
+      environment_,
+      -1,
+      true};
   const ExitStatus reg = run(unmanaged, kCreateTimeout);
   if (!reg.exited || reg.code != 0) {
     throw std::runtime_error("setting up the Wine prefix failed: reg add " + reg.describe());

@@ -134,9 +134,9 @@ WindowInfo XClient::wait_for(WindowId id,
     const std::optional<WindowInfo> info = window_info(id);
     if (done(info)) return info.value_or(WindowInfo{});
     if (std::chrono::steady_clock::now() >= deadline) {
-      throw std::runtime_error(what + ": not within " + std::to_string(timeout.count()) +
-                               " ms" + (info ? ", the window is at " + to_string(info->frame)
-                                             : ", the window is gone"));
+      throw std::runtime_error(
+          what + ": not within " + std::to_string(timeout.count()) + " ms" +
+          (info ? ", the window is at " + to_string(info->frame) : ", the window is gone"));
     }
     idle(std::chrono::milliseconds(5));
   }
@@ -152,7 +152,8 @@ WindowId XClient::input_focus() const {
 void XClient::fill_root(Pixel colour) const {
   Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
   auto place = [](unsigned long value, unsigned long mask) {
-    return mask == 0 ? 0 : (value * (mask >> std::countr_zero(mask)) / 255) << std::countr_zero(mask);
+    return mask == 0 ? 0
+                     : (value * (mask >> std::countr_zero(mask)) / 255) << std::countr_zero(mask);
   };
   const unsigned long pixel = place(colour >> 16 & 0xFF, visual->red_mask) |
                               place(colour >> 8 & 0xFF, visual->green_mask) |
@@ -179,9 +180,9 @@ Image XClient::capture(const Rect& area) const {
   for (int y = 0; y < area.height; ++y) {
     for (int x = 0; x < area.width; ++x) {
       const unsigned long v = XGetPixel(image.get(), x, y);
-      result.at(x, y) = static_cast<Pixel>(channel(v, image->red_mask) << 16 |
-                                           channel(v, image->green_mask) << 8 |
-                                           channel(v, image->blue_mask));
+      result.at(x, y) =
+          static_cast<Pixel>(channel(v, image->red_mask) << 16 |
+                             channel(v, image->green_mask) << 8 | channel(v, image->blue_mask));
     }
   }
   return result;

@@ -20,7 +20,7 @@ struct WindowInfo {
   Rect frame;             // root coordinates, border excluded
   bool viewable = false;  // mapped, and all its ancestors mapped
   bool override_redirect = false;
-  std::string instance;   // WM_CLASS instance name; Wine writes the exe's file name
+  std::string instance;  // WM_CLASS instance name; Wine writes the exe's file name
 };
 
 using WindowMatch = std::function<bool(const WindowInfo&)>;
@@ -50,7 +50,8 @@ class XClient {
                              const std::string& what) const;
   // Waits until the condition on the window holds (it is given nothing once
   // the window is gone); throws naming `what` on timeout.
-  WindowInfo wait_for(WindowId id, const std::function<bool(const std::optional<WindowInfo>&)>& done,
+  WindowInfo wait_for(WindowId id,
+                      const std::function<bool(const std::optional<WindowInfo>&)>& done,
                       std::chrono::milliseconds timeout, const std::string& what) const;
 
   // The window that has the keyboard focus; 0 for none, 1 for PointerRoot.

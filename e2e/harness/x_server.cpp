@@ -57,8 +57,8 @@ XServer::XServer(int width, int height) {
   SpawnOptions options;
   // -noreset: the server keeps its state when the last client leaves,
   // which happens between one Wine process and the next.
-  options.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                  "-nolisten", "tcp", "-noreset"};
+  options.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
+                  "tcp",  "-noreset"};
   options.environment = environment_with({}, {});
   options.inherited_fd = fds[1];
   options.quiet = true;

@@ -1,0 +1,155 @@
+// A test tool of the end-to-end tests: run under Wine next to counter.exe,
+// it asks the system (not the X server) about the counter's window and
+// prints one line of facts on stdout, as space-separated key=value pairs:
+//
+//   window_probe.exe ["<title of another window>"]
+//   topmost=1 toolwindow=1 appwindow=0 caption=0 border=0 thickframe=0
+//   sysmenu=0 edges=0 title="" size=200x42 client=200x42 z=0 foreground=1
+//   other="Untitled - Notepad" other_topmost=0 other_z=3 other_foreground=0
+//   above_other=1
+//
+// z is the place in the system's Z-order of top-level windows, 0 the top.
+// The counter's window is the one visible top-level window of 200x42 of
+// another process. When it or the other window is not found, or more than
+// one window matches, the line is error="..." with the visible windows
+// listed, and the exit code is 1.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCounterWidth = 200;
+constexpr int kCounterHeight = 42;
+
+std::string utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
+                                    0, nullptr, nullptr);
+  std::string result(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n,
+                      nullptr, nullptr);
+  return result;
+}
+
+// A value in double quotes, with " and \ escaped by a backslash.
+std::string quoted(const std::string& text) {
+  std::string result = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') result += '\\';
+    result += c;
+  }
+  return result + "\"";
+}
+
+std::wstring window_text(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::string size_text(const RECT& r) {
+  return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+// The top-level windows in the system's Z-order, the top one first.
+std::vector<HWND> z_order() {
+  std::vector<HWND> order;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) order.push_back(w);
+  return order;
+}
+
+bool is_counter(HWND hwnd) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  RECT r{};
+  return IsWindowVisible(hwnd) && process != GetCurrentProcessId() && GetWindowRect(hwnd, &r) &&
+         r.right - r.left == kCounterWidth && r.bottom - r.top == kCounterHeight;
+}
+
+std::string visible_windows(const std::vector<HWND>& order) {
+  std::string list;
+  for (HWND w : order) {
+    RECT r{};
+    if (!IsWindowVisible(w) || !GetWindowRect(w, &r)) continue;
+    if (!list.empty()) list += ' ';
+    list += quoted(utf8(window_text(w)) + " " + size_text(r));
+  }
+  return list;
+}
+
+int fail(const std::string& message, const std::vector<HWND>& order) {
+  const std::string line = "error=" + quoted(message) + " windows=" + visible_windows(order) + "\n";
+  std::fputs(line.c_str(), stdout);
+  return 1;
+}
+
+std::string flag(LONG bits, LONG mask) { return (bits & mask) ? "1" : "0"; }
+
+std::string window_facts(HWND hwnd) {
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  const LONG ex_style = GetWindowLongW(hwnd, GWL_EXSTYLE);
+  RECT frame{}, client{};
+  GetWindowRect(hwnd, &frame);
+  GetClientRect(hwnd, &client);
+  return "topmost=" + flag(ex_style, WS_EX_TOPMOST) +
+         " toolwindow=" + flag(ex_style, WS_EX_TOOLWINDOW) +
+         " appwindow=" + flag(ex_style, WS_EX_APPWINDOW) +
+         " caption=" + ((style & WS_CAPTION) == WS_CAPTION ? "1" : "0") +
+         " border=" + flag(style, WS_BORDER) + " thickframe=" + flag(style, WS_THICKFRAME) +
+         " sysmenu=" + flag(style, WS_SYSMENU) + " edges=" +
+         flag(ex_style,
+              WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE) +
+         " title=" + quoted(utf8(window_text(hwnd))) + " size=" + size_text(frame) +
+         " client=" + size_text(client);
+}
+
+int z_index(const std::vector<HWND>& order, HWND hwnd) {
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] == hwnd) return static_cast<int>(i);
+  return -1;
+}
+
+std::optional<std::wstring> other_title() {
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  std::optional<std::wstring> title;
+  if (argv && argc > 1) title = argv[1];
+  LocalFree(argv);
+  return title;
+}
+
+}  // namespace
+
+int main() {
+  const std::vector<HWND> order = z_order();
+  std::vector<HWND> counters;
+  for (HWND w : order)
+    if (is_counter(w)) counters.push_back(w);
+  if (counters.size() != 1) {
+    return fail(std::to_string(counters.size()) + " visible windows of 200x42", order);
+  }
+  const HWND counter = counters.front();
+  const HWND foreground = GetForegroundWindow();
+  std::string line = window_facts(counter) + " z=" + std::to_string(z_index(order, counter)) +
+                     " foreground=" + (foreground == counter ? "1" : "0");
+
+  if (const std::optional<std::wstring> title = other_title()) {
+    const HWND other = FindWindowW(nullptr, title->c_str());
+    if (!other) return fail("no window titled " + quoted(utf8(*title)), order);
+    line += " other=" + quoted(utf8(*title)) +
+            " other_topmost=" + flag(GetWindowLongW(other, GWL_EXSTYLE), WS_EX_TOPMOST) +
+            " other_z=" + std::to_string(z_index(order, other)) +
+            " other_foreground=" + (foreground == other ? "1" : "0") +
+            " above_other=" + (z_index(order, counter) < z_index(order, other) ? "1" : "0");
+  }
+  line += "\n";
+  std::fputs(line.c_str(), stdout);
+  return 0;
+}
