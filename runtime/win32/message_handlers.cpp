@@ -52,23 +52,8 @@ LRESULT left_button_down(Win32Backend& backend, HWND hwnd, LPARAM position) {
   return 0;
 }
 
-LRESULT left_button_double_click(Win32Backend& backend, LPARAM position) {
-  if (Form* form = backend.live_form()) form->left_double_press(client_point(position));
-  return 0;
-}
-
-LRESULT left_button_up(Win32Backend& backend, LPARAM position) {
-  if (Form* form = backend.live_form()) form->left_release(client_point(position));
-  return 0;
-}
-
-LRESULT right_button_down(Win32Backend& backend, LPARAM position) {
-  if (Form* form = backend.live_form()) form->right_press(client_point(position));
-  return 0;
-}
-
-LRESULT right_button_up(Win32Backend& backend, LPARAM position) {
-  if (Form* form = backend.live_form()) form->right_release(client_point(position));
+LRESULT button(Win32Backend& backend, LPARAM position, void (Form::*pass_on)(Point)) {
+  if (Form* form = backend.live_form()) (form->*pass_on)(client_point(position));
   return 0;
 }
 

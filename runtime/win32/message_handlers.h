@@ -11,10 +11,8 @@ LRESULT paint(Win32Backend& backend, HWND hwnd);
 void activation(Win32Backend& backend, HWND hwnd);
 LRESULT timer(Win32Backend& backend, WPARAM timer_id);
 LRESULT left_button_down(Win32Backend& backend, HWND hwnd, LPARAM position);
-LRESULT left_button_double_click(Win32Backend& backend, LPARAM position);
-LRESULT left_button_up(Win32Backend& backend, LPARAM position);
-LRESULT right_button_down(Win32Backend& backend, LPARAM position);
-LRESULT right_button_up(Win32Backend& backend, LPARAM position);
+// Any other button message: passed on to the form at its client position.
+LRESULT button(Win32Backend& backend, LPARAM position, void (Form::*pass_on)(Point));
 LRESULT mouse_wheel(Win32Backend& backend, HWND hwnd, WPARAM wparam, LPARAM screen_position);
 // True when the key was Esc, which the form decides about.
 bool key_down(Win32Backend& backend, WPARAM virtual_key);

@@ -38,13 +38,13 @@ LRESULT dispatch(Win32Backend& backend, HWND hwnd, UINT message, WPARAM wparam, 
     case WM_LBUTTONDOWN:
       return on::left_button_down(backend, hwnd, lparam);
     case WM_LBUTTONDBLCLK:
-      return on::left_button_double_click(backend, lparam);
+      return on::button(backend, lparam, &Form::left_double_press);
     case WM_LBUTTONUP:
-      return on::left_button_up(backend, lparam);
+      return on::button(backend, lparam, &Form::left_release);
     case WM_RBUTTONDOWN:
-      return on::right_button_down(backend, lparam);
+      return on::button(backend, lparam, &Form::right_press);
     case WM_RBUTTONUP:
-      return on::right_button_up(backend, lparam);
+      return on::button(backend, lparam, &Form::right_release);
     case WM_MOUSEWHEEL:
       return on::mouse_wheel(backend, hwnd, wparam, lparam);
     case WM_KEYDOWN:
