@@ -20,13 +20,11 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
-updated=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   sudo_ dpkg --add-architecture i386
 fi
 if [ ${#missing[@]} -gt 0 ]; then
   sudo_ apt-get update -qq
-  updated=1
   sudo_ env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
@@ -35,12 +33,17 @@ fi
 deps="$top/.deps"
 png_src="$deps/libpng"
 if [ ! -f "$png_src/CMakeLists.txt" ]; then
-  src_list=/etc/apt/sources.list.d/debian-src.sources
+  # Source entries for the same archive as the binary ones.
   if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | sudo_ tee "$src_list" >/dev/null
-    updated=0
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        sudo_ tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    else
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+        sudo_ tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+    fi
   fi
-  [ "$updated" -eq 1 ] || sudo_ apt-get update -qq
+  sudo_ apt-get update -qq
   rm -rf "$deps/fetch" && mkdir -p "$deps/fetch"
   (cd "$deps/fetch" && apt-get source -qq libpng1.6/bookworm >/dev/null 2>&1)
   dir=$(find "$deps/fetch" -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1)
