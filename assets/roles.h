@@ -34,6 +34,4 @@ inline constexpr UnitId dot_mode = 23;
 inline constexpr UnitId dot_placement = 24;
 inline constexpr UnitId outer_frame = 25;
 
-inline constexpr int kUnitCount = 25;
-
 }  // namespace assets::role

@@ -15,6 +15,7 @@ using rt::UnitKind;
 namespace ev = rt::event;
 
 constexpr std::string_view kWindowName = "启动窗口";
+constexpr std::string_view kFrameName = "外形框1";
 constexpr rt::Colour kWhite = 0xFFFFFF;
 
 constexpr EventBinding window_events[] = {{ev::created, on_window_created}};
@@ -40,15 +41,14 @@ constexpr auto second_ones_events = digit_events(on_second_ones_left_click);
 
 constexpr UnitDescription tick_unit(std::string_view name, std::string_view parent, int32_t left,
                                     int32_t interval, std::span<const EventBinding> events) {
-  UnitDescription u = rt::describe(UnitKind::TickUnit, name, parent, {left, 32, 26, 26});
+  UnitDescription u = rt::describe(UnitKind::TickUnit, name, parent, {left, 32, 26, 26}, events);
   u.interval = interval;
-  u.events = events;
   return u;
 }
 
 // A plain white area of 16 x 32 that clips its cell picture.
 constexpr UnitDescription cell_box(std::string_view name, int32_t left) {
-  UnitDescription u = rt::describe(UnitKind::ShapeBox, name, "外形框1", {left, 5, 16, 32});
+  UnitDescription u = rt::describe(UnitKind::ShapeBox, name, kFrameName, {left, 5, 16, 32});
   u.back_colour = kWhite;
   u.fill_colour = kWhite;
   return u;
@@ -57,22 +57,20 @@ constexpr UnitDescription cell_box(std::string_view name, int32_t left) {
 // The picture box that carries the glyph strip; its left selects the glyph.
 constexpr UnitDescription cell_picture(std::string_view name, std::string_view box,
                                        std::span<const EventBinding> events = {}) {
-  UnitDescription u = rt::describe(UnitKind::PicBox, name, box, {0, 2, 1400, 28});
+  UnitDescription u = rt::describe(UnitKind::PicBox, name, box, {0, 2, 1400, 28}, events);
   u.back_colour = kWhite;
-  u.events = events;
   return u;
 }
 
 constexpr UnitDescription status_dot(std::string_view name, int32_t left, rt::Colour colour,
                                      std::span<const EventBinding> events = {}) {
-  UnitDescription u = rt::describe(UnitKind::Label, name, "外形框1", {left, 1, 4, 4});
+  UnitDescription u = rt::describe(UnitKind::Label, name, kFrameName, {left, 1, 4, 4}, events);
   u.back_colour = colour;
-  u.events = events;
   return u;
 }
 
 constexpr UnitDescription outer_frame() {
-  UnitDescription u = rt::describe(UnitKind::ShapeBox, "外形框1", kWindowName, {0, 0, 200, 42});
+  UnitDescription u = rt::describe(UnitKind::ShapeBox, kFrameName, kWindowName, {0, 0, 200, 42});
   u.back_colour = rt::kDefaultColour;
   u.line_style = 1;
   u.line_width = 1;
@@ -85,8 +83,8 @@ constexpr UnitDescription outer_frame() {
 constexpr UnitDescription units[] = {
     tick_unit("模式计时器", kWindowName, 72, 0, mode_banner_tick_events),
     tick_unit("计时器", kWindowName, 104, 0, count_tick_events),
-    tick_unit("状态时钟", "外形框1", 136, 250, status_tick_events),
-    tick_unit("初始化时钟", "外形框1", 168, 100, intro_tick_events),
+    tick_unit("状态时钟", kFrameName, 136, 250, status_tick_events),
+    tick_unit("初始化时钟", kFrameName, 168, 100, intro_tick_events),
     cell_box("小时_框_十位", 8),
     cell_picture("图_小时_十位", "小时_框_十位", hour_tens_events),
     cell_box("小时_框_个位", 32),

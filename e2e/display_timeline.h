@@ -31,6 +31,9 @@ inline constexpr Pixel kRed = 0xFF0000;
 inline constexpr Pixel kGreen = 0x00FF00;
 inline constexpr Pixel kBlack = 0x000000;
 inline constexpr Pixel kPink = 0xFFA8FF;
+// The dots at start: placement blue, mode green (count-up), running red,
+// on-top violet.
+inline constexpr Dots kStartDots{{0x0000FF, kGreen, kRed, 0x9000FF}};
 
 inline std::string describe(const Dots& dots) {
   std::string text;

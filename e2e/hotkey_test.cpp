@@ -18,9 +18,6 @@
 namespace e2e {
 namespace {
 
-// The dots at start, left to right: placement blue, mode green (count-up),
-// running red, on-top violet.
-constexpr Dots kStartDots{{0x0000FF, kGreen, kRed, 0x9000FF}};
 constexpr double kTolerance = 250;  // ms, for Wine's timers and the capture loop
 constexpr double kBannerMs = 2000;
 // Far enough to the right that Notepad (1026x769 at the top left) covers

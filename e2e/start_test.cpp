@@ -2,24 +2,19 @@
 // that it stays on top, that it can be dragged, and how Esc ends it.
 #include <X11/keysym.h>
 
-#include <array>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "e2e/counter_fixture.h"
+#include "e2e/display_timeline.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
 namespace {
 
 constexpr Rect kCentred{860, 519, kWindowWidth, kWindowHeight};  // on 1920x1080
-// The dots at start, left to right: placement blue, mode green, running
-// red, on-top violet (as 0xRRGGBB).
-using Dots = std::array<std::optional<Pixel>, 4>;
-constexpr Dots kStartDots{{0x0000FF, 0x00FF00, 0xFF0000, 0x9000FF}};
 // The intro is over by then and the display rests on "F6 START".
 constexpr uint64_t kIntroOverMs = 3000;
 
@@ -39,12 +34,6 @@ int frame_index(const std::vector<Image>& frames, const Image& image) {
   for (size_t i = 0; i < frames.size(); ++i)
     if (frames[i] == image) return static_cast<int>(i);
   return -1;
-}
-
-std::string describe_dots(const Dots& dots) {
-  std::ostringstream text;
-  for (const std::optional<Pixel>& d : dots) text << (d ? to_string(*d) : "mixed") << " ";
-  return text.str();
 }
 
 using StartTest = CounterTest;
@@ -88,7 +77,7 @@ TEST_F(StartTest, WindowIsCentredAndShowsTheCreditLineFromItsFirstFrame) {
       RecordProperty("unpainted_ms_after_map", static_cast<int>(seen.ms));
       EXPECT_EQ(reader.read_text(seen.image), "BY QUELT")
           << "the first painted frame, " << seen.ms << " ms after mapping";
-      EXPECT_EQ(describe_dots(reader.read_dots(seen.image)), describe_dots(kStartDots));
+      EXPECT_EQ(describe(reader.read_dots(seen.image)), describe(kStartDots));
       painted = true;
     }
     if (seen.image == start) continue;

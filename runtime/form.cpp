@@ -323,12 +323,12 @@ void Form::hotkey_pressed(int32_t id) {
   if (!events_on_) return;
   const std::optional<NativeHandle> target = hotkeys_.target_of(id);
   if (!target) return;
-  for (size_t i = 0; i < tree_.units.size(); ++i) {
-    const UnitId unit_id = static_cast<UnitId>(i);
-    if (tree_.valid(unit_id) && window_handle(unit_id) == *target) {
-      raise(unit_id, event::feedback, {id, 0});
-      return;
-    }
+  // The target is the window's own handle or a unit's token from window_handle;
+  // raise ignores a unit that does not exist (any more).
+  if (*target == backend_.native_window()) {
+    raise(kWindow, event::feedback, {id, 0});
+  } else if (*target > kUnitHandleBase && *target - kUnitHandleBase < tree_.units.size()) {
+    raise(static_cast<UnitId>(*target - kUnitHandleBase), event::feedback, {id, 0});
   }
 }
 

@@ -49,7 +49,6 @@ class Form {
   void set_picture(UnitId unit, std::span<const uint8_t> image_file);
   void destroy_unit(UnitId unit);
   NativeHandle window_handle(UnitId unit) const;
-  Size screen_size() const { return backend_.screen_size(); }
   HotkeyService& hotkeys() { return hotkeys_; }
 
   // ---- for backends ----

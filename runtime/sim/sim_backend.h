@@ -44,7 +44,6 @@ class SimBackend final : public Backend {
   // ---- the screen and the window ----
   void set_screen_size(Size size) { screen_ = size; }
   Rect window_frame() const { return frame_; }
-  bool created() const { return created_; }
   bool shown() const { return shown_; }
   bool topmost() const { return topmost_; }
   bool closed() const { return closed_; }
