@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/glyph_strip.h"
 #include "assets/roles.h"
 
 namespace counter {
@@ -16,9 +17,9 @@ rt::UnitId cell_picture(int n) {
 }
 
 int32_t glyph_offset(std::string_view character) {
-  const int32_t p = rt::find_text(kGlyphAlphabet, character, 1, true);
+  const int32_t p = rt::find_text(assets::glyph_alphabet, character, 1, true);
   if (p == -1) return 0;
-  return rt::trunc_to_int((p - 1) * kGlyphWidth * -1.0);
+  return rt::trunc_to_int((p - 1) * assets::glyph_width * -1.0);
 }
 
 void show_text(Program& program, std::string_view text) {
@@ -34,9 +35,9 @@ void show_text(Program& program, std::string_view text) {
 
 rt::Text cell_character(Program& program, int n) {
   const int32_t left = program.form.get(cell_picture(n), rt::Property::left);
-  const int32_t index = rt::trunc_to_int(left * -1.0 / 16.0 + 1.0);
-  if (index < 1 || index > static_cast<int32_t>(kGlyphAlphabet.size())) return {};
-  return rt::text_middle(kGlyphAlphabet, index, 1);
+  const int32_t index = rt::trunc_to_int(left * -1.0 / static_cast<double>(assets::glyph_width) + 1.0);
+  if (index < 1 || index > assets::glyph_count) return {};
+  return rt::text_middle(assets::glyph_alphabet, index, 1);
 }
 
 rt::Text display_text(Program& program) {

@@ -10,9 +10,6 @@
 
 namespace counter {
 
-inline constexpr std::string_view kGlyphAlphabet = "ABC DEFGHIJKLMNOPQRSTUVWXYZ:0123456789";
-inline constexpr int32_t kGlyphWidth = 16;
-
 // The cell picture of cell n, 1 to 8 from the left.
 rt::UnitId cell_picture(int n);
 

@@ -2,7 +2,6 @@
 
 #include "assets/roles.h"
 #include "counter/display.h"
-#include "counter/placement.h"
 #include "counter/time_value.h"
 
 namespace counter {
@@ -32,11 +31,11 @@ void register_hotkeys(Program& program) {
 }
 
 void on_hotkey(Program& program, int32_t id, int32_t) {
-  if (id == kHotkeys[0].id) switch_always_on_top(program);
-  if (id == kHotkeys[1].id) next_placement(program);
-  if (id == kHotkeys[2].id) reset_count(program);
-  if (id == kHotkeys[3].id) start_stop_count(program);
-  if (id == kHotkeys[4].id) switch_mode(program);
+  // Every row's test on its own, in table order: a match does not end the
+  // tests of the rows after it.
+  for (const HotkeyRow& row : kHotkeys) {
+    if (row.command && id == row.id) row.command(program);
+  }
 }
 
 void reset_count(Program& program) {

@@ -2,7 +2,7 @@
 
 #include "assets/glyph_strip.h"
 #include "assets/roles.h"
-#include "assets/window_description.h"
+#include "assets/start_window.h"
 #include "counter/display.h"
 #include "counter/hotkeys.h"
 
@@ -38,7 +38,7 @@ void on_window_created(Program& program) {
 
 void start(Program& program) {
   startup_routine();
-  program.form.load(assets::window_description(), program);
+  program.form.load(assets::start_window(), program);
 }
 
 }  // namespace counter

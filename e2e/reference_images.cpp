@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/glyph_strip.h"
 #include "counter/display.h"
 #include "e2e/harness/display_reader.h"
 
@@ -37,7 +38,7 @@ std::vector<Image> start_timeline(uint64_t until_ms) {
 std::map<char, Image> reference_cells() {
   ReferenceCounter reference;
   std::map<char, Image> cells;
-  const std::string_view alphabet = counter::kGlyphAlphabet;
+  const std::string_view alphabet = assets::glyph_alphabet;
   for (size_t first = 0; first < alphabet.size(); first += kCellCount) {
     const std::string_view group = alphabet.substr(first, kCellCount);
     counter::show_text(reference.program, group);

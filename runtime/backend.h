@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "colour.h"
-#include "geometry.h"
-#include "runtime_error.h"
+#include "runtime/colour.h"
+#include "runtime/geometry.h"
+#include "runtime/runtime_error.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "form.h"
+#include "runtime/form.h"
 
 #include <cstdlib>
 
@@ -55,18 +55,12 @@ void Form::build(const WindowDescription& d) {
     const UnitDescription& s = d.units[i];
     Unit& u = tree_.units[i + 1];
     if (s.kind == UnitKind::Window) fail(RuntimeError::load_start_window);
+    static_cast<UnitLook&>(u) = s;
     u.kind = s.kind;
     u.name = s.name;
-    u.rect = s.rect;
-    u.back_colour = s.back_colour;
-    u.shape = s.shape;
-    u.line_style = s.line_style;
-    u.line_width = s.line_width;
-    u.line_colour = s.line_colour;
-    u.fill_colour = s.fill_colour;
     u.events = s.events;
-    if (u.kind == UnitKind::TickUnit && s.interval > 0) {
-      u.interval = s.interval;
+    if (u.kind != UnitKind::TickUnit || u.interval < 0) u.interval = 0;
+    if (u.interval > 0) {
       ticks_.start(static_cast<UnitId>(i + 1), static_cast<uint32_t>(s.interval), now);
     }
   }

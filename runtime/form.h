@@ -7,13 +7,13 @@
 #include <span>
 #include <vector>
 
-#include "backend.h"
-#include "event.h"
-#include "hotkey_service.h"
-#include "renderer.h"
-#include "tick_scheduler.h"
-#include "unit_tree.h"
-#include "window_description.h"
+#include "runtime/backend.h"
+#include "runtime/event.h"
+#include "runtime/hotkey_service.h"
+#include "runtime/renderer.h"
+#include "runtime/tick_scheduler.h"
+#include "runtime/unit_tree.h"
+#include "runtime/form_description.h"
 
 namespace rt {
 

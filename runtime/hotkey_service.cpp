@@ -1,4 +1,4 @@
-#include "hotkey_service.h"
+#include "runtime/hotkey_service.h"
 
 namespace rt {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "backend.h"
+#include "runtime/backend.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "image.h"
+#include "runtime/image.h"
 
 namespace rt {
 

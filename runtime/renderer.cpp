@@ -1,4 +1,4 @@
-#include "renderer.h"
+#include "runtime/renderer.h"
 
 namespace rt {
 

@@ -3,9 +3,9 @@
 // the unit tree into a framebuffer of window pixels.
 #include <vector>
 
-#include "colour.h"
-#include "geometry.h"
-#include "unit_tree.h"
+#include "runtime/colour.h"
+#include "runtime/geometry.h"
+#include "runtime/unit_tree.h"
 
 namespace rt {
 

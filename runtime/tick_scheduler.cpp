@@ -1,4 +1,4 @@
-#include "tick_scheduler.h"
+#include "runtime/tick_scheduler.h"
 
 #include <algorithm>
 

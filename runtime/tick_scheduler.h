@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "event.h"
+#include "runtime/event.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "unit_tree.h"
+#include "runtime/unit_tree.h"
 
 #include <algorithm>
 

@@ -7,25 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "event.h"
-#include "geometry.h"
-#include "image.h"
-#include "window_description.h"
+#include "runtime/event.h"
+#include "runtime/geometry.h"
+#include "runtime/image.h"
+#include "runtime/form_description.h"
 
 namespace rt {
 
-struct Unit {
+struct Unit : UnitLook {
   UnitKind kind = UnitKind::Window;
   std::string name;
   UnitId parent = kWindow;
-  Rect rect;  // relative to the parent's client area
-  Colour back_colour = 0xFFFFFF;
-  int32_t shape = 0;
-  int32_t line_style = 0;
-  int32_t line_width = 1;
-  Colour line_colour = 0;
-  Colour fill_colour = kDefaultColour;
-  int32_t interval = 0;
   std::shared_ptr<const Image> picture;  // shared by units showing the same image
   std::span<const EventBinding> events;
   std::vector<UnitId> children;  // stacking order, the first on top

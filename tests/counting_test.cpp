@@ -3,7 +3,7 @@
 #include "assets/roles.h"
 #include "counter/hotkeys.h"
 #include "counter/time_value.h"
-#include "program_fixture.h"
+#include "tests/program_fixture.h"
 
 namespace role = assets::role;
 using rt::Property;

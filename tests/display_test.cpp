@@ -1,6 +1,6 @@
 // The eight-cell display: text to cells and back.
 #include "assets/roles.h"
-#include "program_fixture.h"
+#include "tests/program_fixture.h"
 
 using counter::cell_character;
 using counter::cell_picture;

@@ -1,5 +1,5 @@
 // Building the window, property access and the runtime's failures.
-#include "runtime_fixture.h"
+#include "tests/runtime_fixture.h"
 
 using rt::Property;
 using rt::RuntimeError;

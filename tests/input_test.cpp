@@ -1,5 +1,5 @@
 // Mouse, Esc and hot keys reaching the units.
-#include "runtime_fixture.h"
+#include "tests/runtime_fixture.h"
 
 using rt::Property;
 namespace u = test_unit;

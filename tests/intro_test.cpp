@@ -2,7 +2,7 @@
 #include "counter/intro.h"
 
 #include "assets/roles.h"
-#include "program_fixture.h"
+#include "tests/program_fixture.h"
 
 namespace role = assets::role;
 using rt::Property;

@@ -1,7 +1,7 @@
 // What the renderer puts on the screen, and what it repaints.
-#include "png_encode.h"
+#include "tests/png_encode.h"
 #include "runtime/colour.h"
-#include "runtime_fixture.h"
+#include "tests/runtime_fixture.h"
 
 using rt::Property;
 using rt::to_pixel;

@@ -3,7 +3,7 @@
 
 #include "assets/glyph_strip.h"
 #include "assets/roles.h"
-#include "program_fixture.h"
+#include "tests/program_fixture.h"
 #include "runtime/colour.h"
 
 namespace role = assets::role;
@@ -30,7 +30,7 @@ std::vector<rt::Pixel> expected_start_screen() {
   }
   const std::string shown = "BY QUELT";
   for (int n = 0; n < 8; ++n) {
-    const int glyph = static_cast<int>(counter::kGlyphAlphabet.find(shown[n]));
+    const int glyph = static_cast<int>(assets::glyph_alphabet.find(shown[n]));
     for (int y = 0; y < 28; ++y) {
       for (int x = 0; x < 16; ++x) {
         const uint32_t s = strip.at(glyph * 16 + x, y);

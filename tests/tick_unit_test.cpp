@@ -1,5 +1,5 @@
 // Tick units: when they tick after start, writes of interval and destruction.
-#include "runtime_fixture.h"
+#include "tests/runtime_fixture.h"
 
 using rt::Property;
 namespace u = test_unit;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "program_fixture.h"
+#include "tests/program_fixture.h"
 
 using counter::displayed_seconds;
 using counter::show_text;

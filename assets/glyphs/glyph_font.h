@@ -7,16 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/glyph_strip.h"
+
 namespace glyphgen {
 
-inline constexpr std::string_view glyph_alphabet = "ABC DEFGHIJKLMNOPQRSTUVWXYZ:0123456789";
-inline constexpr int glyph_count = static_cast<int>(glyph_alphabet.size());
-inline constexpr int glyph_width = 16;
-inline constexpr int glyph_height = 28;
+// The strip's format is the program's: one definition for both.
+using assets::glyph_alphabet;
+using assets::glyph_count;
+using assets::glyph_height;
+using assets::glyph_width;
+using assets::strip_width;
+
 // Rows 0 to body_height - 1 hold a glyph's body; the rows below it stay empty
 // except for the tail of "Q".
 inline constexpr int body_height = 26;
-inline constexpr int strip_width = glyph_width * glyph_count;
 
 // The only alpha levels of the strip.
 inline constexpr uint8_t alpha_clear = 0;

@@ -1,8 +1,10 @@
-#include "assets/window_description.h"
+#include "assets/start_window.h"
 
 #include <array>
+#include <iterator>
 
-#include "assets/handlers.h"
+#include "assets/handler_ids.h"
+#include "assets/roles.h"
 #include "runtime/event.h"
 
 namespace assets {
@@ -25,19 +27,19 @@ constexpr EventBinding status_tick_events[] = {{ev::tick, on_status_tick}};
 constexpr EventBinding intro_tick_events[] = {{ev::tick, on_intro_tick}};
 constexpr EventBinding placement_dot_events[] = {{ev::feedback, on_hotkey}};
 
-// The three mouse events of a digit cell's picture, bound to the handlers
-// that follow `left_click` in the handler list.
-constexpr std::array<EventBinding, 3> digit_events(Handler left_click) {
-  return {{{ev::left_button_up, left_click},
-           {ev::right_button_up, static_cast<Handler>(left_click + 1)},
-           {ev::mouse_wheel, static_cast<Handler>(left_click + 2)}}};
+// The three mouse events of a digit cell's picture, bound to that cell's
+// handlers.
+constexpr std::array<EventBinding, kDigitEventCount> digit_events(int32_t cell) {
+  return {{{ev::left_button_up, digit_handler(cell, DigitEvent::left_click)},
+           {ev::right_button_up, digit_handler(cell, DigitEvent::right_click)},
+           {ev::mouse_wheel, digit_handler(cell, DigitEvent::wheel)}}};
 }
-constexpr auto hour_tens_events = digit_events(on_hour_tens_left_click);
-constexpr auto hour_ones_events = digit_events(on_hour_ones_left_click);
-constexpr auto minute_tens_events = digit_events(on_minute_tens_left_click);
-constexpr auto minute_ones_events = digit_events(on_minute_ones_left_click);
-constexpr auto second_tens_events = digit_events(on_second_tens_left_click);
-constexpr auto second_ones_events = digit_events(on_second_ones_left_click);
+constexpr auto hour_tens_events = digit_events(1);
+constexpr auto hour_ones_events = digit_events(2);
+constexpr auto minute_tens_events = digit_events(4);
+constexpr auto minute_ones_events = digit_events(5);
+constexpr auto second_tens_events = digit_events(7);
+constexpr auto second_ones_events = digit_events(8);
 
 constexpr UnitDescription tick_unit(std::string_view name, std::string_view parent, int32_t left,
                                     int32_t interval, std::span<const EventBinding> events) {
@@ -108,6 +110,41 @@ constexpr UnitDescription units[] = {
     outer_frame(),
 };
 
+// A unit's id is its place in the description (the window is 0): the roles
+// the program names its units by must match the names listed here.
+constexpr rt::UnitId id_of(std::string_view name) {
+  for (size_t i = 0; i < std::size(units); ++i) {
+    if (units[i].name == name) return static_cast<rt::UnitId>(i + 1);
+  }
+  return -1;
+}
+static_assert(std::size(units) == 25);
+static_assert(role::mode_banner_tick_unit == id_of("模式计时器"));
+static_assert(role::count_tick_unit == id_of("计时器"));
+static_assert(role::status_tick_unit == id_of("状态时钟"));
+static_assert(role::intro_tick_unit == id_of("初始化时钟"));
+static_assert(role::box_hour_tens == id_of("小时_框_十位"));
+static_assert(role::pic_hour_tens == id_of("图_小时_十位"));
+static_assert(role::box_hour_ones == id_of("小时_框_个位"));
+static_assert(role::pic_hour_ones == id_of("图_小时_个位"));
+static_assert(role::box_colon_left == id_of("冒号L_框_"));
+static_assert(role::pic_colon_left == id_of("图_冒号L_"));
+static_assert(role::box_minute_ones == id_of("分_框_个位"));
+static_assert(role::pic_minute_ones == id_of("图_分_个位"));
+static_assert(role::box_minute_tens == id_of("分_框_十位"));
+static_assert(role::pic_minute_tens == id_of("图_分_十位"));
+static_assert(role::box_colon_right == id_of("冒号R_框_"));
+static_assert(role::pic_colon_right == id_of("图_冒号R_"));
+static_assert(role::box_second_tens == id_of("秒_框_十位"));
+static_assert(role::pic_second_tens == id_of("图_秒_十位"));
+static_assert(role::pic_second_ones == id_of("图_秒_个位"));
+static_assert(role::box_second_ones == id_of("秒_框_个位"));
+static_assert(role::dot_topmost == id_of("ZT_总在最前"));
+static_assert(role::dot_running == id_of("ZT_计时"));
+static_assert(role::dot_mode == id_of("ZT_计时模式"));
+static_assert(role::dot_placement == id_of("ZT_位置"));
+static_assert(role::outer_frame == id_of(kFrameName));
+
 constexpr rt::WindowSettings window_settings() {
   rt::WindowSettings w;
   w.name = kWindowName;
@@ -129,6 +166,6 @@ constexpr rt::WindowDescription description{window_settings(), units};
 
 }  // namespace
 
-const rt::WindowDescription& window_description() { return description; }
+const rt::WindowDescription& start_window() { return description; }
 
 }  // namespace assets

@@ -1,9 +1,9 @@
-// Binds the handler numbers of the window description to the program's
+// Maps the handler numbers of the window description to the program's
 // handlers.
-#include "assets/handlers.h"
-
 #include <array>
+#include <utility>
 
+#include "assets/handler_ids.h"
 #include "counter/counting.h"
 #include "counter/hotkeys.h"
 #include "counter/intro.h"
@@ -15,10 +15,8 @@ namespace counter {
 
 namespace {
 
+using assets::DigitEvent;
 using HandlerFn = void (*)(Program&, const rt::EventRecord&);
-
-// Editing the digit cells with the mouse is not built yet.
-void digit_edit_not_built(Program&, const rt::EventRecord&) {}
 
 template <void (*Fn)(Program&)>
 void without_arguments(Program& p, const rt::EventRecord&) {
@@ -27,15 +25,30 @@ void without_arguments(Program& p, const rt::EventRecord&) {
 
 void hotkey(Program& p, const rt::EventRecord& r) { on_hotkey(p, r.args[0], r.args[1]); }
 
+// Editing the digit cells with the mouse is not built yet.
+template <int32_t Cell, DigitEvent Event>
+void digit_cell_event(Program&, const rt::EventRecord&) {}
+
+template <size_t... Slot>
+constexpr void add_digit_handlers(std::array<HandlerFn, assets::handler_count>& t,
+                                  std::index_sequence<Slot...>) {
+  constexpr auto cell = [](size_t slot) { return assets::kDigitCells[slot / 3]; };
+  constexpr auto event = [](size_t slot) { return static_cast<DigitEvent>(slot % 3); };
+  ((t[static_cast<size_t>(assets::digit_handler(cell(Slot), event(Slot)))] =
+        digit_cell_event<cell(Slot), event(Slot)>),
+   ...);
+}
+
 constexpr std::array<HandlerFn, assets::handler_count> handlers = [] {
   std::array<HandlerFn, assets::handler_count> t{};
-  t.fill(digit_edit_not_built);
   t[assets::on_window_created] = without_arguments<on_window_created>;
   t[assets::on_mode_banner_tick] = without_arguments<on_mode_banner_tick>;
   t[assets::on_count_tick] = without_arguments<on_count_tick>;
   t[assets::on_status_tick] = without_arguments<on_status_tick>;
   t[assets::on_intro_tick] = without_arguments<on_intro_tick>;
   t[assets::on_hotkey] = hotkey;
+  add_digit_handlers(t, std::make_index_sequence<assets::kDigitCells.size() *
+                                                 assets::kDigitEventCount>{});
   return t;
 }();
 

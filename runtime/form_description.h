@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "colour.h"
-#include "geometry.h"
+#include "runtime/colour.h"
+#include "runtime/geometry.h"
 
 namespace rt {
 
@@ -17,12 +17,11 @@ struct EventBinding {
   int32_t handler;
 };
 
-// Settings of a unit; each kind reads the ones that belong to it.
-struct UnitDescription {
-  UnitKind kind = UnitKind::ShapeBox;
-  std::string_view name;
-  std::string_view parent;  // name of the window or of another unit
-  Rect rect;                // relative to the parent's client area
+// How a unit looks and behaves: its place and its kind's settings, each kind
+// reading the ones that belong to it. The description gives the stored
+// values; the runtime's unit holds the current ones.
+struct UnitLook {
+  Rect rect;  // relative to the parent's client area
   Colour back_colour = 0xFFFFFF;
   // ShapeBox
   int32_t shape = 0;       // 0 rectangle
@@ -32,6 +31,12 @@ struct UnitDescription {
   Colour fill_colour = kDefaultColour;
   // tick unit
   int32_t interval = 0;
+};
+
+struct UnitDescription : UnitLook {
+  UnitKind kind = UnitKind::ShapeBox;
+  std::string_view name;
+  std::string_view parent;  // name of the window or of another unit
   std::span<const EventBinding> events;
 };
 
