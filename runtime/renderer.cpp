@@ -10,6 +10,12 @@ void Framebuffer::resize(Size size) {
 
 namespace {
 
+// The area shrunk by n pixels on every side.
+Rect inset(const Rect& area, int32_t n) {
+  return {saturate(int64_t{area.left} + n), saturate(int64_t{area.top} + n),
+          saturate(int64_t{area.width} - 2 * int64_t{n}), saturate(int64_t{area.height} - 2 * int64_t{n})};
+}
+
 struct Painter {
   Framebuffer& fb;
   Colour button_face;
@@ -50,21 +56,19 @@ struct Painter {
   // A one-pixel outline drawn inside the area.
   void outline(const Rect& area, const Rect& clip, Pixel p) const {
     fill(intersect(clip, {area.left, area.top, area.width, 1}), p);
-    fill(intersect(clip, {area.left, area.bottom() - 1, area.width, 1}), p);
+    fill(intersect(clip, {area.left, saturate(area.bottom() - 1), area.width, 1}), p);
     fill(intersect(clip, {area.left, area.top, 1, area.height}), p);
-    fill(intersect(clip, {area.right() - 1, area.top, 1, area.height}), p);
+    fill(intersect(clip, {saturate(area.right() - 1), area.top, 1, area.height}), p);
   }
 
   void shape(const Unit& u, const Rect& area, const Rect& clip) const {
     fill(clip, solid(u.back_colour));
     Rect interior = area;
     if (u.line_style != 0 && u.line_width > 0) {
-      const int32_t w = u.line_width;
-      for (int32_t i = 0; i < w; ++i) {
-        outline({area.left + i, area.top + i, area.width - 2 * i, area.height - 2 * i}, clip,
-                to_pixel(u.line_colour));
+      for (int32_t i = 0; i < u.line_width && !inset(area, i).empty(); ++i) {
+        outline(inset(area, i), clip, to_pixel(u.line_colour));
       }
-      interior = {area.left + w, area.top + w, area.width - 2 * w, area.height - 2 * w};
+      interior = inset(area, u.line_width);
     }
     if (u.fill_colour != kDefaultColour) fill(intersect(clip, interior), to_pixel(u.fill_colour));
   }

@@ -7,9 +7,16 @@ namespace rt {
 Rect UnitTree::absolute_rect(UnitId id) const {
   Rect r = units[id].rect;
   if (id == kWindow) return {0, 0, r.width, r.height};
+  // Summed in 64 bits and brought back once, so that parents far away in
+  // opposite directions still add up exactly.
+  int64_t left = r.left;
+  int64_t top = r.top;
   for (UnitId p = units[id].parent; p != kWindow; p = units[p].parent) {
-    r = r.offset(units[p].rect.left, units[p].rect.top);
+    left += units[p].rect.left;
+    top += units[p].rect.top;
   }
+  r.left = saturate(left);
+  r.top = saturate(top);
   return r;
 }
 

@@ -89,3 +89,36 @@ TEST_F(RuntimeTest, OnlyWhatChangedIsRepainted) {
   EXPECT_EQ(sim.take_invalidated(), (rt::Rect{2, 1, 4, 4}));
   EXPECT_EQ(sim.screen().at(2, 1), 0xF0F0F0u);  // the button face
 }
+
+TEST_F(RuntimeTest, AnyPositionOrSizeIsDrawnAndHitWithoutOverflow) {
+  // Every 32-bit value a position or size takes, on a unit and on its
+  // parent, is clipped away safely (UBSan watches the arithmetic).
+  load(false);
+  const int32_t values[] = {INT32_MIN, INT32_MIN + 1, -1400, -1, 0, 199, INT32_MAX - 1, INT32_MAX};
+  for (const rt::UnitId unit : {u::box, u::picture, u::dot, u::frame}) {
+    for (const Property property :
+         {Property::left, Property::top, Property::width, Property::height}) {
+      for (const int32_t value : values) {
+        const int32_t before = form.get(unit, property);
+        form.set(unit, property, value);
+        EXPECT_EQ(form.get(unit, property), value);
+        sim.screen();
+        sim.left_click({12, 20});
+        sim.right_click({199, 41});
+        sim.wheel({0, 0}, 120);
+        form.set(unit, property, before);
+      }
+    }
+  }
+  // A picture box far to the right of its box leaves the box's own face; a
+  // box placed far away takes its picture with it.
+  form.set(u::picture, Property::left, INT32_MAX);
+  EXPECT_EQ(sim.screen().at(15, 20), kWhite);
+  form.set(u::picture, Property::left, 0);
+  form.set(u::box, Property::left, INT32_MIN);
+  form.set(u::picture, Property::left, INT32_MAX);  // adds up to -1 in the window
+  EXPECT_EQ(sim.screen().at(15, 20), kWhite);       // but the box, far away, clips it
+  form.set(u::box, Property::left, 8);
+  form.set(u::picture, Property::left, 0);
+  EXPECT_EQ(sim.screen().at(15, 20), kGrey);
+}

@@ -96,7 +96,7 @@ void Win32Backend::close_window() {
 
 void Win32Backend::invalidate(const Rect& area) {
   if (!hwnd_) return;
-  const RECT r{area.left, area.top, area.right(), area.bottom()};
+  const RECT r{area.left, area.top, static_cast<LONG>(area.right()), static_cast<LONG>(area.bottom())};
   InvalidateRect(hwnd_, &r, FALSE);
 }
 
