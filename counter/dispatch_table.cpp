@@ -5,6 +5,7 @@
 
 #include "assets/handler_ids.h"
 #include "counter/counting.h"
+#include "counter/digit_editor.h"
 #include "counter/hotkeys.h"
 #include "counter/intro.h"
 #include "counter/placement.h"
@@ -25,9 +26,15 @@ void without_arguments(Program& p, const rt::EventRecord&) {
 
 void hotkey(Program& p, const rt::EventRecord& r) { on_hotkey(p, r.args[0], r.args[1]); }
 
-// Editing the digit cells with the mouse is not built yet.
+// A digit cell's three mouse events: the left button steps its digit up, the
+// right button down, the wheel by the direction of the turn (whole notches;
+// none or fewer than none step down).
 template <int32_t Cell, DigitEvent Event>
-void digit_cell_event(Program&, const rt::EventRecord&) {}
+void digit_cell_event(Program& p, const rt::EventRecord& r) {
+  int32_t step = Event == DigitEvent::right_click ? -1 : 1;
+  if (Event == DigitEvent::wheel) step = r.args[0] > 0 ? 1 : -1;
+  step_digit(p, Cell, step);
+}
 
 template <size_t... Slot>
 constexpr void add_digit_handlers(std::array<HandlerFn, assets::handler_count>& t,

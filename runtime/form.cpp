@@ -278,27 +278,17 @@ void Form::reschedule() { backend_.schedule_wakeup(ticks_.next_due()); }
 
 bool Form::left_press(Point p) {
   if (!events_on_) return false;
-  if (drag_anywhere_ != 0) {
-    release_swallowed_ = true;
-    return true;
-  }
-  release_swallowed_ = false;
+  if (drag_anywhere_ != 0) return true;
   raise_button(p, event::left_button_down);
   return false;
 }
 
-void Form::left_double_press(Point p) {
-  release_swallowed_ = false;
-  raise_button(p, event::double_click);
-}
+void Form::left_double_press(Point p) { raise_button(p, event::double_click); }
 
-void Form::left_release(Point p) {
-  if (release_swallowed_) {
-    release_swallowed_ = false;
-    return;
-  }
-  raise_button(p, event::left_button_up);
-}
+// Whether a release reaches a unit depends only on the press it ends, which
+// the backend knows: the release of a press that moved the window never
+// comes here.
+void Form::left_release(Point p) { raise_button(p, event::left_button_up); }
 
 void Form::right_press(Point p) { raise_button(p, event::right_button_down); }
 

@@ -55,7 +55,8 @@ class Form {
   void deliver_due_ticks();
   std::optional<uint64_t> next_tick_due() const { return ticks_.next_due(); }
   // A plain left press; true when the backend must start moving the window,
-  // in which case neither the press nor its release reaches a unit.
+  // in which case neither the press nor its release reaches a unit: the
+  // backend passes on no release that ends this press.
   bool left_press(Point p);
   // The press that completes a left double click.
   void left_double_press(Point p);
@@ -98,7 +99,6 @@ class Form {
   int32_t always_on_top_ = 0;  // the last value written
   int32_t drag_anywhere_ = 0;
   bool esc_closes_ = false;
-  bool release_swallowed_ = false;
   uint64_t writes_ = 0;
 };
 

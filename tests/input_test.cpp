@@ -107,3 +107,12 @@ TEST_F(RuntimeTest, HotkeyIdsCountCallsAndPressesReachTheTarget) {
   form.hotkey_pressed(12345);
   EXPECT_EQ(recorder.events.size(), 3u);
 }
+
+TEST_F(RuntimeTest, ReleaseReachesTheUnitWhateverAnEarlierPressDid) {
+  // A release belongs to the press it ends: after a drag whose release the
+  // move took, the release of a press that began off the window arrives.
+  load(true);
+  sim.left_drag(kOnPicture, {kOnPicture.x + 30, kOnPicture.y});
+  sim.left_release_only(kOnPicture);
+  EXPECT_EQ(handlers(), (Handlers{h::created, h::picture_left_up}));
+}

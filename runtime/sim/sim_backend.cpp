@@ -72,6 +72,10 @@ void SimBackend::left_drag(Point from, Point to) {
   form_->left_release(to);
 }
 
+void SimBackend::left_release_only(Point p) {
+  if (live()) form_->left_release(p);
+}
+
 void SimBackend::left_double_click(Point p) {
   if (!live()) return;
   left_click(p);

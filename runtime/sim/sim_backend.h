@@ -73,6 +73,8 @@ class SimBackend final : public Backend {
   void wheel(Point p, int32_t delta);
   // A left press at `from`, the pointer moved to `to`, and released there.
   void left_drag(Point from, Point to);
+  // A release over the window of a left press that began elsewhere.
+  void left_release_only(Point p);
 
   // ---- Backend ----
   uint64_t now_ms() override { return clock_; }

@@ -47,14 +47,24 @@ LRESULT left_button_down(Win32Backend& backend, HWND hwnd, LPARAM position) {
   // reaches no unit.
   POINT screen{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
   ClientToScreen(hwnd, &screen);
+  // The move ends with the release of this press: whether the system's move
+  // loop eats it (no window manager) or a window manager's move hands it back
+  // to the window before the loop returns, it reaches no unit.
   ReleaseCapture();
+  backend.set_moving(true);
   SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
+  backend.set_moving(false);
   return 0;
 }
 
 LRESULT button(Win32Backend& backend, LPARAM position, void (Form::*pass_on)(Point)) {
   if (Form* form = backend.live_form()) (form->*pass_on)(client_point(position));
   return 0;
+}
+
+LRESULT left_button_up(Win32Backend& backend, LPARAM position) {
+  if (backend.moving()) return 0;
+  return button(backend, position, &Form::left_release);
 }
 
 LRESULT mouse_wheel(Win32Backend& backend, HWND hwnd, WPARAM wparam, LPARAM screen_position) {

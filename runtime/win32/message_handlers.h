@@ -13,6 +13,8 @@ LRESULT timer(Win32Backend& backend, WPARAM timer_id);
 LRESULT left_button_down(Win32Backend& backend, HWND hwnd, LPARAM position);
 // Any other button message: passed on to the form at its client position.
 LRESULT button(Win32Backend& backend, LPARAM position, void (Form::*pass_on)(Point));
+// A left release, unless it ends the press that moves the window.
+LRESULT left_button_up(Win32Backend& backend, LPARAM position);
 LRESULT mouse_wheel(Win32Backend& backend, HWND hwnd, WPARAM wparam, LPARAM screen_position);
 // True when the key was Esc, which the form decides about.
 bool key_down(Win32Backend& backend, WPARAM virtual_key);

@@ -37,6 +37,9 @@ class Win32Backend final : public Backend {
   // Whether the window has just been mapped by show_and_activate and its
   // first frame is still to be painted (see win32_backend.cpp).
   bool take_first_frame() { return std::exchange(first_frame_pending_, false); }
+  // While the system moves the window for a left press.
+  bool moving() const { return moving_; }
+  void set_moving(bool moving) { moving_ = moving; }
 
   // ---- Backend ----
   uint64_t now_ms() override;
@@ -61,6 +64,7 @@ class Win32Backend final : public Backend {
   Form* form_ = nullptr;
   rt::HeldHotkeys held_hotkeys_;
   bool first_frame_pending_ = false;
+  bool moving_ = false;
   // Set while the error box is up: its modal loop still dispatches timer,
   // hot-key and input messages to the window, and none may reach the form.
   bool halted_ = false;

@@ -40,7 +40,7 @@ LRESULT dispatch(Win32Backend& backend, HWND hwnd, UINT message, WPARAM wparam, 
     case WM_LBUTTONDBLCLK:
       return on::button(backend, lparam, &Form::left_double_press);
     case WM_LBUTTONUP:
-      return on::button(backend, lparam, &Form::left_release);
+      return on::left_button_up(backend, lparam);
     case WM_RBUTTONDOWN:
       return on::button(backend, lparam, &Form::right_press);
     case WM_RBUTTONUP:
