@@ -45,10 +45,10 @@ bool SimBackend::register_hotkey(NativeHandle owner, int32_t id, uint32_t modifi
   return granted;
 }
 
-void SimBackend::press_key(uint32_t virtual_key) {
+void SimBackend::press_key(uint32_t virtual_key, uint32_t modifiers) {
   if (!live()) return;
   for (const HotkeyRegistration& r : hotkeys_) {
-    if (r.granted && r.virtual_key == virtual_key && r.modifiers == 0) {
+    if (r.granted && r.virtual_key == virtual_key && r.modifiers == modifiers) {
       form_->hotkey_pressed(r.id);
       return;
     }

@@ -61,8 +61,10 @@ class SimBackend final : public Backend {
   // ---- keys ----
   // Another program holds this key: registering it is refused.
   void hold_key_elsewhere(uint32_t virtual_key) { held_elsewhere_.insert(virtual_key); }
-  // A press of a key without modifiers, wherever the focus is.
-  void press_key(uint32_t virtual_key);
+  // A press of a key with the given modifiers (Ctrl 1, Shift 2, Alt 4; none
+  // by default), wherever the focus is. It reaches the program only as a hot
+  // key registered with exactly those modifiers.
+  void press_key(uint32_t virtual_key, uint32_t modifiers = 0);
   void press_escape(bool ctrl = false, bool shift = false, bool alt = false);
   const std::vector<HotkeyRegistration>& hotkey_registrations() const { return hotkeys_; }
 
