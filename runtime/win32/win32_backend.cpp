@@ -3,7 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <new>
+#include <exception>
 #include <string>
 
 #include "runtime/win32/clock.h"
@@ -109,8 +109,8 @@ LRESULT CALLBACK Win32Backend::window_procedure(HWND hwnd, UINT message, WPARAM 
                                                 LPARAM lparam) {
   // The backend comes with WM_NCCREATE, the first message that can carry it.
   if (message == WM_NCCREATE) {
-    auto* created = static_cast<Win32Backend*>(
-        reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    auto* created =
+        static_cast<Win32Backend*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
     created->hwnd_ = hwnd;
   }
@@ -119,8 +119,8 @@ LRESULT CALLBACK Win32Backend::window_procedure(HWND hwnd, UINT message, WPARAM 
   // No exception may unwind through the system's frames above this one.
   try {
     return backend->dispatch(hwnd, message, wparam, lparam);
-  } catch (const std::bad_alloc&) {
-    backend->fatal(RuntimeError::out_of_memory);
+  } catch (...) {
+    backend->fatal(runtime_error_for(std::current_exception()));
   }
 }
 
@@ -173,7 +173,7 @@ LRESULT Win32Backend::dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
 // The form once it is loaded, while no runtime error is being reported;
 // otherwise no message of the window concerns it.
 Form* Win32Backend::live_form() const {
-  return form_ && form_->loaded() && !halted_ ? form_ : nullptr;
+  return form_ && form_->loaded() && !runtime_error_under_way() ? form_ : nullptr;
 }
 
 // ---- the handlers, one per message; each returns the message's result ----
@@ -334,20 +334,17 @@ void Win32Backend::schedule_wakeup(std::optional<uint64_t> due_ms) {
 Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
 
 void Win32Backend::fatal(RuntimeError error) {
-  halted_ = true;
+  // Nothing is to tick while the box is up.
   if (hwnd_) {
     KillTimer(hwnd_, kTickTimer);
     KillTimer(hwnd_, kKeyPollTimer);
   }
-  try {
-    show_error_box(kErrorCaption, runtime_error_message(error));
-  } catch (const std::bad_alloc&) {
-    // No memory even for the message: end without it.
-  }
-  ExitProcess(static_cast<UINT>(kErrorExitCode));
+  report_runtime_error(error);
 }
 
 // ---- hot keys and their repeat filter ----
+// Besides these functions the filter has held_hotkeys_, the key-poll branch
+// of on_timer and the key-poll timer's KillTimer in fatal.
 
 bool Win32Backend::register_hotkey(NativeHandle owner, int32_t id, uint32_t modifiers,
                                    uint32_t virtual_key) {

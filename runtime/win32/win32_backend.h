@@ -65,9 +65,6 @@ class Win32Backend final : public Backend {
   HeldHotkeys held_hotkeys_;
   // Between the map of the window in show_and_activate and its first frame.
   bool first_frame_pending_ = false;
-  // Set while the error box is up: its modal loop still dispatches timer,
-  // hot-key and input messages to the window, and none may reach the form.
-  bool halted_ = false;
 };
 
 }  // namespace rt::win32
