@@ -328,7 +328,7 @@ void Win32Backend::schedule_wakeup(std::optional<uint64_t> due_ms) {
   const uint64_t now = now_ms();
   const uint64_t wait = *due_ms > now ? *due_ms - now : 1;
   const UINT elapse = static_cast<UINT>(std::min<uint64_t>(wait, USER_TIMER_MAXIMUM));
-  SetTimer(hwnd_, kTickTimer, elapse, nullptr);
+  set_timer(kTickTimer, elapse);
 }
 
 Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
@@ -340,6 +340,12 @@ void Win32Backend::fatal(RuntimeError error) {
     KillTimer(hwnd_, kKeyPollTimer);
   }
   report_runtime_error(error);
+}
+
+// A timer that the system refuses would silently stop every tick unit (or
+// the watch for released hot keys).
+void Win32Backend::set_timer(UINT_PTR timer_id, UINT elapse) {
+  if (!SetTimer(hwnd_, timer_id, elapse, nullptr)) fatal(RuntimeError::timer_refused);
 }
 
 // ---- hot keys and their repeat filter ----
@@ -372,7 +378,7 @@ bool Win32Backend::take_hotkey_press(int32_t id) {
   if (!held_hotkeys_.take_press(id)) return false;
   // Watch for the key's release, which only polling can see while another
   // window has the focus.
-  if (hwnd_) SetTimer(hwnd_, kKeyPollTimer, 15, nullptr);
+  if (hwnd_) set_timer(kKeyPollTimer, 15);
   return true;
 }
 

@@ -56,6 +56,7 @@ class Win32Backend final : public Backend {
   LRESULT on_destroy();
 
   Form* live_form() const;
+  void set_timer(UINT_PTR timer_id, UINT elapse);
   bool take_hotkey_press(int32_t id);
   void poll_held_hotkeys();
 
