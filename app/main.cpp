@@ -2,7 +2,7 @@
 // start sequence, then the message loop until the window is gone.
 #include <windows.h>
 
-#include <new>
+#include <exception>
 
 #include "counter/program.h"
 #include "runtime/form.h"
@@ -17,7 +17,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     counter::Program program(form);
     counter::start(program);
     return backend.run_message_loop();
-  } catch (const std::bad_alloc&) {
-    backend.fatal(rt::RuntimeError::out_of_memory);
+  } catch (...) {
+    backend.fatal(rt::runtime_error_for(std::current_exception()));
   }
 }

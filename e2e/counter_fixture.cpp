@@ -111,6 +111,13 @@ std::unique_ptr<WineProcess> CounterTest::start_program(const std::string& exe,
 }
 
 ProbeFacts CounterTest::probe_window(const std::optional<std::string>& other_title) const {
+  return run_window_probe(other_title ? std::vector<std::string>{*other_title}
+                                      : std::vector<std::string>{});
+}
+
+ProbeFacts CounterTest::probe_message_box() const { return run_window_probe({"--message-box"}); }
+
+ProbeFacts CounterTest::run_window_probe(const std::vector<std::string>& args) const {
   const std::string probe = E2E_PROBE_EXE;
   if (!std::filesystem::exists(probe)) {
     throw std::runtime_error(probe +
@@ -125,7 +132,7 @@ ProbeFacts CounterTest::probe_window(const std::optional<std::string>& other_tit
   close(fd);
   SpawnOptions options{{"sh", "-c", "exec \"$@\" >\"$0\"", path, "wine", probe},
                        wine.environment()};
-  if (other_title) options.argv.push_back(*other_title);
+  options.argv.insert(options.argv.end(), args.begin(), args.end());
   ExitStatus status;
   try {
     status = run(options, kProbeTimeout);

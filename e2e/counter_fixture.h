@@ -47,6 +47,9 @@ class CounterTest : public ::testing::Test {
   // the title of another window also "other_foreground", "above_other" ...
   // Throws with the probe's message when it finds no such windows.
   ProbeFacts probe_window(const std::optional<std::string>& other_title = {}) const;
+  // What window_probe.exe reports about the one message box on the screen:
+  // "caption", "text", "frame" (as to_string of a Rect), "ok_at" ("x,y").
+  ProbeFacts probe_message_box() const;
 
   // Waits until the counter's window has the keyboard focus.
   void wait_for_focus() const;
@@ -73,6 +76,9 @@ class CounterTest : public ::testing::Test {
   std::unique_ptr<WineProcess> counter;
   WindowInfo window;  // as found when it was mapped
   std::vector<std::unique_ptr<WineProcess>> others;
+
+ private:
+  ProbeFacts run_window_probe(const std::vector<std::string>& args) const;
 };
 
 // The path of the program under test: COUNTER_EXE from the environment, or

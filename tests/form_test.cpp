@@ -1,4 +1,10 @@
 // Building the window, property access and the runtime's failures.
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
 #include "tests/runtime_fixture.h"
 
 using rt::Property;
@@ -89,13 +95,55 @@ TEST_F(RuntimeTest, WindowThatCannotBeCreatedFailsTheLoad) {
 }
 
 TEST(RuntimeErrorText, StartsWithTheLeadAndNamesTheReason) {
-  const std::string text = rt::runtime_error_message(RuntimeError::load_start_window);
-  EXPECT_EQ(text.rfind("运行时出错!", 0), 0u);
-  EXPECT_NE(text.find("载入启动窗口失败"), std::string::npos);
   EXPECT_EQ(rt::kErrorCaption, "错误");
-  for (RuntimeError e :
-       {RuntimeError::bad_unit, RuntimeError::bad_property, RuntimeError::out_of_memory}) {
-    EXPECT_FALSE(rt::runtime_error_reason(e).empty());
+  EXPECT_EQ(rt::kErrorLead, "运行时出错!");
+  EXPECT_EQ(rt::kErrorExitCode, -1);
+  const struct {
+    RuntimeError error;
+    std::string_view text;
+  } cases[] = {
+      {RuntimeError::load_start_window, "运行时出错!\r\n\r\n载入启动窗口失败"},
+      {RuntimeError::bad_unit, "运行时出错!\r\n\r\n所引用的窗口单元不存在"},
+      {RuntimeError::bad_property, "运行时出错!\r\n\r\n窗口单元不具有所引用的属性"},
+      {RuntimeError::out_of_memory, "运行时出错!\r\n\r\n内存不足"},
+      {RuntimeError::index_out_of_range, "运行时出错!\r\n\r\n数组下标超出范围"},
+      {RuntimeError::timer_refused, "运行时出错!\r\n\r\n系统未能提供计时器"},
+      {RuntimeError::unexpected, "运行时出错!\r\n\r\n意外的内部错误"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rt::runtime_error_message(c.error), c.text) << "error " << static_cast<int>(c.error);
+  }
+}
+
+TEST(RuntimeErrorOfException, FollowsTheExceptionsKind) {
+  struct NoStandardKind {};
+  const struct {
+    const char* name;
+    std::exception_ptr exception;
+    RuntimeError error;
+  } cases[] = {
+      {"bad_alloc", std::make_exception_ptr(std::bad_alloc()), RuntimeError::out_of_memory},
+      {"bad_array_new_length", std::make_exception_ptr(std::bad_array_new_length()),
+       RuntimeError::out_of_memory},
+      {"out_of_range", std::make_exception_ptr(std::out_of_range("at")),
+       RuntimeError::index_out_of_range},
+      {"length_error", std::make_exception_ptr(std::length_error("reserve")),
+       RuntimeError::index_out_of_range},
+      {"other logic_error", std::make_exception_ptr(std::logic_error("")),
+       RuntimeError::unexpected},
+      {"runtime_error", std::make_exception_ptr(std::runtime_error("")), RuntimeError::unexpected},
+      {"no standard kind", std::make_exception_ptr(NoStandardKind{}), RuntimeError::unexpected},
+      {"int", std::make_exception_ptr(42), RuntimeError::unexpected},
+      {"no exception", nullptr, RuntimeError::unexpected},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::runtime_error_for(c.exception), c.error) << c.name;
+
+  // As the library throws it, caught where the runtime catches everything.
+  try {
+    static_cast<void>(std::vector<int>(2).at(2));
+    ADD_FAILURE() << "at() did not throw";
+  } catch (...) {
+    EXPECT_EQ(rt::runtime_error_for(std::current_exception()), RuntimeError::index_out_of_range);
   }
 }
 

@@ -10,14 +10,26 @@
 //
 // z is the place in the system's Z-order of top-level windows, 0 the top.
 // The counter's window is the one visible top-level window of 200x42 of
-// another process. When it or the other window is not found, or more than
-// one window matches, the line is error="..." with the visible windows
-// listed, and the exit code is 1.
+// another process.
+//
+//   window_probe.exe --message-box
+//   caption="..." text="..." frame=300x120+810+480 ok_at=960,570
+//
+// tells of the one visible message box of another process: its caption, its
+// text (exactly, line breaks included), its frame in screen pixels and the
+// centre of its OK button.
+//
+// When a window is not found, or more than one window matches, the line is
+// error="..." with the visible windows listed, and the exit code is 1. The
+// output is UTF-8, written byte for byte.
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +70,18 @@ std::string size_text(const RECT& r) {
   return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
 }
 
+std::wstring class_name(HWND hwnd) {
+  wchar_t name[64] = L"";
+  GetClassNameW(hwnd, name, static_cast<int>(std::size(name)));
+  return name;
+}
+
+bool of_another_process(HWND hwnd) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  return process != GetCurrentProcessId();
+}
+
 // The top-level windows in the system's Z-order, the top one first.
 std::vector<HWND> z_order() {
   std::vector<HWND> order;
@@ -66,11 +90,14 @@ std::vector<HWND> z_order() {
 }
 
 bool is_counter(HWND hwnd) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(hwnd, &process);
   RECT r{};
-  return IsWindowVisible(hwnd) && process != GetCurrentProcessId() && GetWindowRect(hwnd, &r) &&
+  return IsWindowVisible(hwnd) && of_another_process(hwnd) && GetWindowRect(hwnd, &r) &&
          r.right - r.left == kCounterWidth && r.bottom - r.top == kCounterHeight;
+}
+
+// A message box is a dialog: a window of the system's dialog class.
+bool is_message_box(HWND hwnd) {
+  return IsWindowVisible(hwnd) && of_another_process(hwnd) && class_name(hwnd) == L"#32770";
 }
 
 std::string visible_windows(const std::vector<HWND>& order) {
@@ -116,7 +143,7 @@ int z_index(const std::vector<HWND>& order, HWND hwnd) {
   return -1;
 }
 
-std::optional<std::wstring> other_title() {
+std::optional<std::wstring> first_argument() {
   int argc = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   std::optional<std::wstring> title;
@@ -125,10 +152,49 @@ std::optional<std::wstring> other_title() {
   return title;
 }
 
+BOOL CALLBACK add_static_text(HWND child, LPARAM texts) {
+  if (class_name(child) != L"Static") return TRUE;
+  std::wstring text = window_text(child);
+  if (!text.empty()) reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(text);
+  return TRUE;
+}
+
+// The texts of the dialog's static controls that have one (the icon has none).
+std::vector<std::wstring> static_texts(HWND dialog) {
+  std::vector<std::wstring> texts;
+  EnumChildWindows(dialog, add_static_text, reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
+
+int report_message_box(const std::vector<HWND>& order) {
+  std::vector<HWND> boxes;
+  for (HWND w : order)
+    if (is_message_box(w)) boxes.push_back(w);
+  if (boxes.size() != 1) return fail(std::to_string(boxes.size()) + " message boxes", order);
+  const HWND box = boxes.front();
+  const std::vector<std::wstring> texts = static_texts(box);
+  if (texts.size() != 1) return fail(std::to_string(texts.size()) + " texts in the box", order);
+  const HWND ok = GetDlgItem(box, IDOK);
+  if (!ok) return fail("no OK button in the box", order);
+  RECT frame{}, button{};
+  GetWindowRect(box, &frame);
+  GetWindowRect(ok, &button);
+  const std::string line = "caption=" + quoted(utf8(window_text(box))) +
+                           " text=" + quoted(utf8(texts.front())) + " frame=" + size_text(frame) +
+                           "+" + std::to_string(frame.left) + "+" + std::to_string(frame.top) +
+                           " ok_at=" + std::to_string((button.left + button.right) / 2) + "," +
+                           std::to_string((button.top + button.bottom) / 2) + "\n";
+  std::fputs(line.c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main() {
+  _setmode(_fileno(stdout), _O_BINARY);
   const std::vector<HWND> order = z_order();
+  const std::optional<std::wstring> argument = first_argument();
+  if (argument == L"--message-box") return report_message_box(order);
   std::vector<HWND> counters;
   for (HWND w : order)
     if (is_counter(w)) counters.push_back(w);
@@ -140,10 +206,11 @@ int main() {
   std::string line = window_facts(counter) + " z=" + std::to_string(z_index(order, counter)) +
                      " foreground=" + (foreground == counter ? "1" : "0");
 
-  if (const std::optional<std::wstring> title = other_title()) {
-    const HWND other = FindWindowW(nullptr, title->c_str());
-    if (!other) return fail("no window titled " + quoted(utf8(*title)), order);
-    line += " other=" + quoted(utf8(*title)) +
+  if (argument) {
+    const std::wstring& title = *argument;  // of the other window
+    const HWND other = FindWindowW(nullptr, title.c_str());
+    if (!other) return fail("no window titled " + quoted(utf8(title)), order);
+    line += " other=" + quoted(utf8(title)) +
             " other_topmost=" + flag(GetWindowLongW(other, GWL_EXSTYLE), WS_EX_TOPMOST) +
             " other_z=" + std::to_string(z_index(order, other)) +
             " other_foreground=" + (foreground == other ? "1" : "0") +

@@ -1,17 +1,69 @@
 #include "runtime/win32/win32_backend.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
-#include <new>
+#include <exception>
 #include <string>
 
 #include "runtime/win32/clock.h"
 #include "runtime/win32/error_box.h"
 #include "runtime/win32/utf16.h"
-#include "runtime/win32/window_class.h"
 
 namespace rt::win32 {
 
 namespace {
+
+constexpr wchar_t kClassName[] = L"FormRuntimeWindow";
+constexpr UINT_PTR kTickTimer = 1;
+constexpr UINT_PTR kKeyPollTimer = 2;
+
+// The class of the form's window, registered on first use; nullptr when the
+// system refuses it.
+const wchar_t* window_class(HINSTANCE instance, WNDPROC procedure) {
+  static bool registered = false;
+  if (registered) return kClassName;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  // CS_DBLCLKS: the press that completes a double click comes as
+  // WM_LBUTTONDBLCLK. No background brush: the framebuffer paints it all.
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = procedure;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kClassName;
+  registered = RegisterClassExW(&wc) != 0;
+  return registered ? kClassName : nullptr;
+}
+
+// Copies the framebuffer pixels of `area` (window pixels) to the same place
+// of the device context.
+void blit_framebuffer(HDC dc, const Framebuffer& framebuffer, const RECT& area) {
+  const LONG width = framebuffer.width;
+  const LONG height = framebuffer.height;
+  const LONG left = std::max<LONG>(area.left, 0);
+  const LONG top = std::max<LONG>(area.top, 0);
+  const LONG right = std::min<LONG>(area.right, width);
+  const LONG bottom = std::min<LONG>(area.bottom, height);
+  if (right <= left || bottom <= top) return;
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows, as the framebuffer holds them
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  // SetDIBitsToDevice counts the source's y from the bottom edge of the
+  // image even for a top-down DIB.
+  SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(right - left),
+                    static_cast<DWORD>(bottom - top), left, height - bottom, 0,
+                    static_cast<UINT>(height), framebuffer.pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+Point client_point(LPARAM position) { return {GET_X_LPARAM(position), GET_Y_LPARAM(position)}; }
+
+bool held(int virtual_key) { return GetKeyState(virtual_key) < 0; }
 
 // The runtime's modifiers (Ctrl 1, Shift 2, Alt 4) as the system's MOD_ flags.
 UINT system_modifiers(uint32_t modifiers) {
@@ -32,15 +84,9 @@ bool async_key_down(uint32_t virtual_key) {
 Win32Backend::Win32Backend(HINSTANCE instance)
     : instance_(instance), held_hotkeys_(async_key_down) {}
 
-uint64_t Win32Backend::now_ms() { return monotonic_ms(); }
-
-Size Win32Backend::screen_size() {
-  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
-
 bool Win32Backend::create_window(const WindowSettings& settings, Rect frame) {
-  const wchar_t* window_class = form_window_class(instance_);
-  if (!window_class) return false;
+  const wchar_t* class_name = window_class(instance_, window_procedure);
+  if (!class_name) return false;
   // Without a border: no caption, frame, system menu or caption buttons, so
   // the outer size is the client size.
   const DWORD style =
@@ -50,11 +96,204 @@ bool Win32Backend::create_window(const WindowSettings& settings, Rect frame) {
   const DWORD ex_style = settings.show_in_taskbar ? 0 : WS_EX_TOOLWINDOW;
   const std::wstring title = utf16_from_utf8(settings.caption);
   const HWND hwnd =
-      CreateWindowExW(ex_style, window_class, title.c_str(), style, frame.left, frame.top,
+      CreateWindowExW(ex_style, class_name, title.c_str(), style, frame.left, frame.top,
                       frame.width, frame.height, nullptr, nullptr, instance_, this);
   if (!hwnd) return false;
   hwnd_ = hwnd;
   return true;
+}
+
+// ---- the window procedure ----
+
+LRESULT CALLBACK Win32Backend::window_procedure(HWND hwnd, UINT message, WPARAM wparam,
+                                                LPARAM lparam) {
+  // The backend comes with WM_NCCREATE, the first message that can carry it.
+  if (message == WM_NCCREATE) {
+    auto* created =
+        static_cast<Win32Backend*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    created->hwnd_ = hwnd;
+  }
+  auto* backend = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!backend) return DefWindowProcW(hwnd, message, wparam, lparam);
+  // No exception may unwind through the system's frames above this one.
+  try {
+    return backend->dispatch(hwnd, message, wparam, lparam);
+  } catch (...) {
+    backend->fatal(runtime_error_for(std::current_exception()));
+  }
+}
+
+LRESULT Win32Backend::dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the framebuffer covers every pixel
+    case WM_PAINT:
+      return on_paint();
+    case WM_ACTIVATEAPP:
+    case WM_NCACTIVATE:
+      on_activation();
+      break;
+    case WM_TIMER:
+      return on_timer(wparam);
+    case WM_LBUTTONDOWN:
+      return on_left_button_down(lparam);
+    case WM_LBUTTONDBLCLK:
+      return on_button(lparam, &Form::left_double_press);
+    case WM_LBUTTONUP:
+      return on_left_button_up(lparam);
+    case WM_RBUTTONDOWN:
+      return on_button(lparam, &Form::right_press);
+    case WM_RBUTTONUP:
+      return on_button(lparam, &Form::right_release);
+    case WM_MOUSEWHEEL:
+      return on_mouse_wheel(wparam, lparam);
+    case WM_KEYDOWN:
+      if (on_key_down(wparam)) return 0;
+      break;
+    case WM_SYSKEYDOWN:
+      // Alt+Esc and the other system keys keep their usual meaning too.
+      on_key_down(wparam);
+      break;
+    case WM_HOTKEY:
+      return on_hotkey(wparam);
+    case WM_CLOSE:
+      return on_close();
+    case WM_DESTROY:
+      return on_destroy();
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+// The form once it is loaded, while no runtime error is being reported;
+// otherwise no message of the window concerns it.
+Form* Win32Backend::live_form() const {
+  return form_ && form_->loaded() && !runtime_error_under_way() ? form_ : nullptr;
+}
+
+// ---- the handlers, one per message; each returns the message's result ----
+
+LRESULT Win32Backend::on_paint() {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(hwnd_, &ps);
+  if (Form* form = live_form()) blit_framebuffer(dc, form->paint(), ps.rcPaint);
+  EndPaint(hwnd_, &ps);
+  return 0;
+}
+
+LRESULT Win32Backend::on_timer(WPARAM timer_id) {
+  if (timer_id == kKeyPollTimer) {
+    poll_held_hotkeys();
+  } else if (timer_id == kTickTimer) {
+    if (Form* form = live_form()) form->deliver_due_ticks();
+  }
+  return 0;
+}
+
+LRESULT Win32Backend::on_left_button_down(LPARAM position) {
+  Form* form = live_form();
+  if (!form || !form->left_press(client_point(position))) return 0;
+  // Let the system move the window as if the caption had been pressed: it
+  // follows the pointer until the button is released. That release ends
+  // this press and reaches no unit, whether the system's move loop eats it
+  // (no window manager) or a window manager's move hands it back to the
+  // window before the loop returns.
+  POINT screen{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  ClientToScreen(hwnd_, &screen);
+  ReleaseCapture();
+  moving_ = true;
+  SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
+  moving_ = false;
+  return 0;
+}
+
+LRESULT Win32Backend::on_left_button_up(LPARAM position) {
+  if (moving_) return 0;
+  return on_button(position, &Form::left_release);
+}
+
+// Any other button message: passed on to the form at its client position.
+LRESULT Win32Backend::on_button(LPARAM position, void (Form::*pass_on)(Point)) {
+  if (Form* form = live_form()) (form->*pass_on)(client_point(position));
+  return 0;
+}
+
+LRESULT Win32Backend::on_mouse_wheel(WPARAM wparam, LPARAM screen_position) {
+  Form* form = live_form();
+  if (!form) return 0;
+  // The wheel follows the pointer, not the focus: only a turn over this
+  // window counts, at the pointer's place in it.
+  POINT p{GET_X_LPARAM(screen_position), GET_Y_LPARAM(screen_position)};
+  if (WindowFromPoint(p) != hwnd_) return 0;
+  ScreenToClient(hwnd_, &p);
+  form->wheel({p.x, p.y}, GET_WHEEL_DELTA_WPARAM(wparam));
+  return 0;
+}
+
+// True when the key was Esc, which the form decides about.
+bool Win32Backend::on_key_down(WPARAM virtual_key) {
+  if (virtual_key != VK_ESCAPE) return false;
+  if (Form* form = live_form()) {
+    form->escape_pressed(held(VK_CONTROL), held(VK_SHIFT), held(VK_MENU));
+  }
+  return true;
+}
+
+LRESULT Win32Backend::on_close() {
+  // Nothing refuses: closing the window ends the program.
+  DestroyWindow(hwnd_);
+  return 0;
+}
+
+LRESULT Win32Backend::on_destroy() {
+  hwnd_ = nullptr;
+  PostQuitMessage(0);
+  return 0;
+}
+
+int Win32Backend::run_message_loop() {
+  MSG message{};
+  // Ends with WM_QUIT, which the window posts when it is destroyed.
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+// ---- the first frame ----
+// Under Wine the X window is mapped early in ShowWindow, but the activation
+// that follows takes some 20 ms before the WM_PAINT that UpdateWindow would
+// send; until then the screen keeps what lay beneath. So the window paints
+// at the first activation message, a few milliseconds after the map. On
+// Windows this only paints a little early.
+
+void Win32Backend::show_and_activate() {
+  if (!hwnd_) return;
+  first_frame_pending_ = true;
+  ShowWindow(hwnd_, SW_SHOW);
+  first_frame_pending_ = false;
+  if (GetForegroundWindow() != hwnd_) SetForegroundWindow(hwnd_);
+  UpdateWindow(hwnd_);
+}
+
+void Win32Backend::on_activation() {
+  if (!first_frame_pending_ || !IsWindowVisible(hwnd_)) return;
+  first_frame_pending_ = false;
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// ---- what the form asks of the window and the system ----
+
+uint64_t Win32Backend::now_ms() { return monotonic_ms(); }
+
+Size Win32Backend::screen_size() {
+  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 Point Win32Backend::window_position() {
@@ -75,20 +314,6 @@ void Win32Backend::set_topmost(bool on_top) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void Win32Backend::show_and_activate() {
-  if (!hwnd_) return;
-  // Under Wine the X window is mapped early in ShowWindow, but the
-  // activation that follows takes some 20 ms before the WM_PAINT that
-  // UpdateWindow would send; until then the screen keeps what lay beneath.
-  // So the window procedure paints at the first activation message, a few
-  // milliseconds after the map. On Windows this only paints a little early.
-  first_frame_pending_ = true;
-  ShowWindow(hwnd_, SW_SHOW);
-  first_frame_pending_ = false;
-  if (GetForegroundWindow() != hwnd_) SetForegroundWindow(hwnd_);
-  UpdateWindow(hwnd_);
-}
-
 void Win32Backend::close_window() {
   // The same road as a close by the system: WM_CLOSE, then DestroyWindow.
   if (hwnd_) SendMessageW(hwnd_, WM_CLOSE, 0, 0);
@@ -96,7 +321,8 @@ void Win32Backend::close_window() {
 
 void Win32Backend::invalidate(const Rect& area) {
   if (!hwnd_) return;
-  const RECT r{area.left, area.top, static_cast<LONG>(area.right()), static_cast<LONG>(area.bottom())};
+  const RECT r{area.left, area.top, static_cast<LONG>(area.right()),
+               static_cast<LONG>(area.bottom())};
   InvalidateRect(hwnd_, &r, FALSE);
 }
 
@@ -112,8 +338,29 @@ void Win32Backend::schedule_wakeup(std::optional<uint64_t> due_ms) {
   const uint64_t now = now_ms();
   const uint64_t wait = *due_ms > now ? *due_ms - now : 1;
   const UINT elapse = static_cast<UINT>(std::min<uint64_t>(wait, USER_TIMER_MAXIMUM));
-  SetTimer(hwnd_, kTickTimer, elapse, nullptr);
+  set_timer(kTickTimer, elapse);
 }
+
+Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
+
+void Win32Backend::fatal(RuntimeError error) {
+  // Nothing is to tick while the box is up.
+  if (hwnd_) {
+    KillTimer(hwnd_, kTickTimer);
+    KillTimer(hwnd_, kKeyPollTimer);
+  }
+  report_runtime_error(error);
+}
+
+// A timer that the system refuses would silently stop every tick unit (or
+// the watch for released hot keys).
+void Win32Backend::set_timer(UINT_PTR timer_id, UINT elapse) {
+  if (!SetTimer(hwnd_, timer_id, elapse, nullptr)) fatal(RuntimeError::timer_refused);
+}
+
+// ---- hot keys and their repeat filter ----
+// Besides these functions the filter has held_hotkeys_, the key-poll branch
+// of on_timer and the key-poll timer's KillTimer in fatal.
 
 bool Win32Backend::register_hotkey(NativeHandle owner, int32_t id, uint32_t modifiers,
                                    uint32_t virtual_key) {
@@ -129,32 +376,24 @@ bool Win32Backend::register_hotkey(NativeHandle owner, int32_t id, uint32_t modi
   return granted;
 }
 
+LRESULT Win32Backend::on_hotkey(WPARAM id) {
+  const int32_t key_id = static_cast<int32_t>(id);
+  Form* form = live_form();
+  if (form && take_hotkey_press(key_id)) form->hotkey_pressed(key_id);
+  return 0;
+}
+
+// True once per press of a registered key; an auto-repeat gives false.
 bool Win32Backend::take_hotkey_press(int32_t id) {
   if (!held_hotkeys_.take_press(id)) return false;
   // Watch for the key's release, which only polling can see while another
   // window has the focus.
-  if (hwnd_) SetTimer(hwnd_, kKeyPollTimer, 15, nullptr);
+  if (hwnd_) set_timer(kKeyPollTimer, 15);
   return true;
 }
 
 void Win32Backend::poll_held_hotkeys() {
   if (!held_hotkeys_.poll() && hwnd_) KillTimer(hwnd_, kKeyPollTimer);
-}
-
-Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
-
-void Win32Backend::fatal(RuntimeError error) {
-  halted_ = true;
-  if (hwnd_) {
-    KillTimer(hwnd_, kTickTimer);
-    KillTimer(hwnd_, kKeyPollTimer);
-  }
-  try {
-    show_error_box(kErrorCaption, runtime_error_message(error));
-  } catch (const std::bad_alloc&) {
-    // No memory even for the message: end without it.
-  }
-  ExitProcess(static_cast<UINT>(kErrorExitCode));
 }
 
 }  // namespace rt::win32

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "runtime/backend.h"
 #include "runtime/form.h"
@@ -19,27 +18,10 @@ class Win32Backend final : public Backend {
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
 
+  // The form that the window's messages are for, once it is loaded.
   void attach(Form& form) { form_ = &form; }
   // Runs until the window is gone; the result is the process exit code.
   int run_message_loop();
-
-  // ---- for the window procedure ----
-  static constexpr UINT_PTR kTickTimer = 1;
-  static constexpr UINT_PTR kKeyPollTimer = 2;
-  // The form once it is loaded, while no runtime error is being reported;
-  // otherwise no message of the window concerns it.
-  Form* live_form() const { return form_ && form_->loaded() && !halted_ ? form_ : nullptr; }
-  void window_created(HWND hwnd) { hwnd_ = hwnd; }
-  void window_destroyed() { hwnd_ = nullptr; }
-  // True once per press of a registered key; an auto-repeat gives false.
-  bool take_hotkey_press(int32_t id);
-  void poll_held_hotkeys();
-  // Whether the window has just been mapped by show_and_activate and its
-  // first frame is still to be painted (see win32_backend.cpp).
-  bool take_first_frame() { return std::exchange(first_frame_pending_, false); }
-  // While the system moves the window for a left press.
-  bool moving() const { return moving_; }
-  void set_moving(bool moving) { moving_ = moving; }
 
   // ---- Backend ----
   uint64_t now_ms() override;
@@ -59,15 +41,35 @@ class Win32Backend final : public Backend {
   [[noreturn]] void fatal(RuntimeError error) override;
 
  private:
+  // The window procedure and its one handler per message (win32_backend.cpp).
+  static LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT on_paint();
+  void on_activation();
+  LRESULT on_timer(WPARAM timer_id);
+  LRESULT on_left_button_down(LPARAM position);
+  // A left release, unless it ends the press that moves the window.
+  LRESULT on_left_button_up(LPARAM position);
+  LRESULT on_button(LPARAM position, void (Form::*pass_on)(Point));
+  LRESULT on_mouse_wheel(WPARAM wparam, LPARAM screen_position);
+  bool on_key_down(WPARAM virtual_key);
+  LRESULT on_hotkey(WPARAM id);
+  LRESULT on_close();
+  LRESULT on_destroy();
+
+  Form* live_form() const;
+  void set_timer(UINT_PTR timer_id, UINT elapse);
+  bool take_hotkey_press(int32_t id);
+  void poll_held_hotkeys();
+
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
   Form* form_ = nullptr;
-  rt::HeldHotkeys held_hotkeys_;
+  HeldHotkeys held_hotkeys_;
+  // Between the map of the window in show_and_activate and its first frame.
   bool first_frame_pending_ = false;
+  // While the system moves the window for a left press.
   bool moving_ = false;
-  // Set while the error box is up: its modal loop still dispatches timer,
-  // hot-key and input messages to the window, and none may reach the form.
-  bool halted_ = false;
 };
 
 }  // namespace rt::win32
