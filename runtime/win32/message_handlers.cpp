@@ -31,11 +31,8 @@ void activation(Win32Backend& backend, HWND hwnd) {
 }
 
 LRESULT timer(Win32Backend& backend, WPARAM timer_id) {
-  if (timer_id == Win32Backend::kKeyPollTimer) {
-    backend.poll_held_hotkeys();
-  } else if (timer_id == Win32Backend::kTickTimer) {
-    if (Form* form = backend.live_form()) form->deliver_due_ticks();
-  }
+  if (timer_id != Win32Backend::kTickTimer) return 0;
+  if (Form* form = backend.live_form()) form->deliver_due_ticks();
   return 0;
 }
 
@@ -77,10 +74,17 @@ bool key_down(Win32Backend& backend, WPARAM virtual_key) {
   return true;
 }
 
+void key_input(Win32Backend& backend, LPARAM input) {
+  backend.key_input(reinterpret_cast<HRAWINPUT>(input), static_cast<uint32_t>(GetMessageTime()));
+}
+
 LRESULT hotkey(Win32Backend& backend, WPARAM id) {
   const int32_t key_id = static_cast<int32_t>(id);
-  Form* form = backend.live_form();
-  if (form && backend.take_hotkey_press(key_id)) form->hotkey_pressed(key_id);
+  // The time of the key's down event, read before anything else is taken
+  // from the queue.
+  const uint32_t time = static_cast<uint32_t>(GetMessageTime());
+  if (!backend.take_hotkey_press(key_id, time)) return 0;
+  if (Form* form = backend.live_form()) form->hotkey_pressed(key_id);
   return 0;
 }
 

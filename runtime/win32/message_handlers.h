@@ -16,6 +16,8 @@ LRESULT button(Win32Backend& backend, LPARAM position, void (Form::*pass_on)(Poi
 LRESULT mouse_wheel(Win32Backend& backend, HWND hwnd, WPARAM wparam, LPARAM screen_position);
 // True when the key was Esc, which the form decides about.
 bool key_down(Win32Backend& backend, WPARAM virtual_key);
+// A keyboard WM_INPUT; the system's own handling still follows.
+void key_input(Win32Backend& backend, LPARAM input);
 LRESULT hotkey(Win32Backend& backend, WPARAM id);
 LRESULT close(HWND hwnd);
 LRESULT destroy(Win32Backend& backend);

@@ -22,15 +22,9 @@ UINT system_modifiers(uint32_t modifiers) {
   return result;
 }
 
-// The physical state of the key, whatever window has the focus.
-bool async_key_down(uint32_t virtual_key) {
-  return GetAsyncKeyState(static_cast<int>(virtual_key)) < 0;
-}
-
 }  // namespace
 
-Win32Backend::Win32Backend(HINSTANCE instance)
-    : instance_(instance), held_hotkeys_(async_key_down) {}
+Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {}
 
 uint64_t Win32Backend::now_ms() { return monotonic_ms(); }
 
@@ -125,30 +119,52 @@ bool Win32Backend::register_hotkey(NativeHandle owner, int32_t id, uint32_t modi
   if (!granted && GetLastError() != ERROR_HOTKEY_ALREADY_REGISTERED) {
     granted = RegisterHotKey(window, id, flags, virtual_key) != FALSE;
   }
-  if (granted) held_hotkeys_.add(id, virtual_key);
+  if (granted) {
+    hotkey_presses_.add(id, virtual_key);
+    watch_keys(window);
+  }
   return granted;
 }
 
-bool Win32Backend::take_hotkey_press(int32_t id) {
-  if (!held_hotkeys_.take_press(id)) return false;
-  // Watch for the key's release, which only polling can see while another
-  // window has the focus.
-  if (hwnd_) SetTimer(hwnd_, kKeyPollTimer, 15, nullptr);
-  return true;
+void Win32Backend::watch_keys(HWND window) {
+  if (watching_keys_) return;
+  // Raw keyboard input, also while other windows have the focus: Wine 8
+  // ignores MOD_NOREPEAT, and the keys' down and up events, with their
+  // message times, tell a held key's repeats from new presses.
+  const RAWINPUTDEVICE keyboard{1, 6, RIDEV_INPUTSINK, window};  // usage page 1, usage 6
+  watching_keys_ = RegisterRawInputDevices(&keyboard, 1, sizeof keyboard) != FALSE;
 }
 
-void Win32Backend::poll_held_hotkeys() {
-  if (!held_hotkeys_.poll() && hwnd_) KillTimer(hwnd_, kKeyPollTimer);
+void Win32Backend::key_input(HRAWINPUT input, uint32_t message_time) {
+  RAWINPUT data;
+  UINT size = sizeof data;
+  if (GetRawInputData(input, RID_INPUT, &data, &size, sizeof(RAWINPUTHEADER)) ==
+          static_cast<UINT>(-1) ||
+      data.header.dwType != RIM_TYPEKEYBOARD) {
+    return;
+  }
+  const bool down = (data.data.keyboard.Flags & RI_KEY_BREAK) == 0;
+  hotkey_presses_.key_event(data.data.keyboard.VKey, down, message_time);
+}
+
+bool Win32Backend::take_hotkey_press(int32_t id, uint32_t message_time) {
+  if (!watching_keys_) return true;
+  // WM_HOTKEY is a posted message and is taken before the input messages
+  // that came before it: the key's release, and its next press, may still
+  // be waiting. Take them all first.
+  MSG pending;
+  while (PeekMessageW(&pending, nullptr, WM_INPUT, WM_INPUT, PM_REMOVE)) {
+    key_input(reinterpret_cast<HRAWINPUT>(pending.lParam), static_cast<uint32_t>(pending.time));
+    DefWindowProcW(pending.hwnd, pending.message, pending.wParam, pending.lParam);
+  }
+  return hotkey_presses_.take_press(id, message_time);
 }
 
 Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
 
 void Win32Backend::fatal(RuntimeError error) {
   halted_ = true;
-  if (hwnd_) {
-    KillTimer(hwnd_, kTickTimer);
-    KillTimer(hwnd_, kKeyPollTimer);
-  }
+  if (hwnd_) KillTimer(hwnd_, kTickTimer);
   try {
     show_error_box(kErrorCaption, runtime_error_message(error));
   } catch (const std::bad_alloc&) {

@@ -9,7 +9,7 @@
 
 #include "runtime/backend.h"
 #include "runtime/form.h"
-#include "runtime/held_hotkeys.h"
+#include "runtime/hotkey_press_filter.h"
 
 namespace rt::win32 {
 
@@ -25,15 +25,16 @@ class Win32Backend final : public Backend {
 
   // ---- for the window procedure ----
   static constexpr UINT_PTR kTickTimer = 1;
-  static constexpr UINT_PTR kKeyPollTimer = 2;
   // The form once it is loaded, while no runtime error is being reported;
   // otherwise no message of the window concerns it.
   Form* live_form() const { return form_ && form_->loaded() && !halted_ ? form_ : nullptr; }
   void window_created(HWND hwnd) { hwnd_ = hwnd; }
   void window_destroyed() { hwnd_ = nullptr; }
-  // True once per press of a registered key; an auto-repeat gives false.
-  bool take_hotkey_press(int32_t id);
-  void poll_held_hotkeys();
+  // A WM_INPUT of the keyboard, with its message time.
+  void key_input(HRAWINPUT input, uint32_t message_time);
+  // Whether the WM_HOTKEY with this id and message time is a new press of
+  // its key; an auto-repeat gives false.
+  bool take_hotkey_press(int32_t id, uint32_t message_time);
   // Whether the window has just been mapped by show_and_activate and its
   // first frame is still to be painted (see win32_backend.cpp).
   bool take_first_frame() { return std::exchange(first_frame_pending_, false); }
@@ -56,10 +57,15 @@ class Win32Backend final : public Backend {
   [[noreturn]] void fatal(RuntimeError error) override;
 
  private:
+  void watch_keys(HWND window);
+
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
   Form* form_ = nullptr;
-  rt::HeldHotkeys held_hotkeys_;
+  rt::HotkeyPressFilter hotkey_presses_;
+  // Whether the keyboard's events reach the window whatever has the focus;
+  // without them every hot-key message counts as a press.
+  bool watching_keys_ = false;
   bool first_frame_pending_ = false;
   // Set while the error box is up: its modal loop still dispatches timer,
   // hot-key and input messages to the window, and none may reach the form.

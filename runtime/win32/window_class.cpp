@@ -54,6 +54,9 @@ LRESULT dispatch(Win32Backend& backend, HWND hwnd, UINT message, WPARAM wparam, 
       // Alt+Esc and the other system keys keep their usual meaning too.
       on::key_down(backend, wparam);
       break;
+    case WM_INPUT:
+      on::key_input(backend, lparam);
+      break;
     case WM_HOTKEY:
       return on::hotkey(backend, wparam);
     case WM_CLOSE:
