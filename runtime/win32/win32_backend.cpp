@@ -16,7 +16,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"FormRuntimeWindow";
 constexpr UINT_PTR kTickTimer = 1;
-constexpr UINT_PTR kKeyPollTimer = 2;
 
 // The class of the form's window, registered on first use; nullptr when the
 // system refuses it.
@@ -74,15 +73,9 @@ UINT system_modifiers(uint32_t modifiers) {
   return result;
 }
 
-// The physical state of the key, whatever window has the focus.
-bool async_key_down(uint32_t virtual_key) {
-  return GetAsyncKeyState(static_cast<int>(virtual_key)) < 0;
-}
-
 }  // namespace
 
-Win32Backend::Win32Backend(HINSTANCE instance)
-    : instance_(instance), held_hotkeys_(async_key_down) {}
+Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {}
 
 bool Win32Backend::create_window(const WindowSettings& settings, Rect frame) {
   const wchar_t* class_name = window_class(instance_, window_procedure);
@@ -155,6 +148,9 @@ LRESULT Win32Backend::dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       // Alt+Esc and the other system keys keep their usual meaning too.
       on_key_down(wparam);
       break;
+    case WM_INPUT:
+      on_key_input(reinterpret_cast<HRAWINPUT>(lparam), static_cast<uint32_t>(GetMessageTime()));
+      break;  // the system still cleans up after the input
     case WM_HOTKEY:
       return on_hotkey(wparam);
     case WM_CLOSE:
@@ -187,9 +183,7 @@ LRESULT Win32Backend::on_paint() {
 }
 
 LRESULT Win32Backend::on_timer(WPARAM timer_id) {
-  if (timer_id == kKeyPollTimer) {
-    poll_held_hotkeys();
-  } else if (timer_id == kTickTimer) {
+  if (timer_id == kTickTimer) {
     if (Form* form = live_form()) form->deliver_due_ticks();
   }
   return 0;
@@ -345,22 +339,18 @@ Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
 
 void Win32Backend::fatal(RuntimeError error) {
   // Nothing is to tick while the box is up.
-  if (hwnd_) {
-    KillTimer(hwnd_, kTickTimer);
-    KillTimer(hwnd_, kKeyPollTimer);
-  }
+  if (hwnd_) KillTimer(hwnd_, kTickTimer);
   report_runtime_error(error);
 }
 
-// A timer that the system refuses would silently stop every tick unit (or
-// the watch for released hot keys).
+// A timer that the system refuses would silently stop every tick unit.
 void Win32Backend::set_timer(UINT_PTR timer_id, UINT elapse) {
   if (!SetTimer(hwnd_, timer_id, elapse, nullptr)) fatal(RuntimeError::timer_refused);
 }
 
 // ---- hot keys and their repeat filter ----
-// Besides these functions the filter has held_hotkeys_, the key-poll branch
-// of on_timer and the key-poll timer's KillTimer in fatal.
+// Besides these functions the filter has hotkey_presses_, watching_keys_ and
+// the WM_INPUT case of the window procedure.
 
 bool Win32Backend::register_hotkey(NativeHandle owner, int32_t id, uint32_t modifiers,
                                    uint32_t virtual_key) {
@@ -372,28 +362,56 @@ bool Win32Backend::register_hotkey(NativeHandle owner, int32_t id, uint32_t modi
   if (!granted && GetLastError() != ERROR_HOTKEY_ALREADY_REGISTERED) {
     granted = RegisterHotKey(window, id, flags, virtual_key) != FALSE;
   }
-  if (granted) held_hotkeys_.add(id, virtual_key);
+  if (granted) {
+    hotkey_presses_.add(id, virtual_key);
+    watch_keys(window);
+  }
   return granted;
 }
 
+void Win32Backend::watch_keys(HWND window) {
+  if (watching_keys_) return;
+  // Raw keyboard input, also while other windows have the focus: Wine 8
+  // ignores MOD_NOREPEAT, and the keys' down and up events, with their
+  // message times, tell a held key's repeats from new presses.
+  const RAWINPUTDEVICE keyboard{1, 6, RIDEV_INPUTSINK, window};  // usage page 1, usage 6
+  watching_keys_ = RegisterRawInputDevices(&keyboard, 1, sizeof keyboard) != FALSE;
+}
+
+void Win32Backend::on_key_input(HRAWINPUT input, uint32_t message_time) {
+  RAWINPUT data;
+  UINT size = sizeof data;
+  if (GetRawInputData(input, RID_INPUT, &data, &size, sizeof(RAWINPUTHEADER)) ==
+          static_cast<UINT>(-1) ||
+      data.header.dwType != RIM_TYPEKEYBOARD) {
+    return;
+  }
+  const bool down = (data.data.keyboard.Flags & RI_KEY_BREAK) == 0;
+  hotkey_presses_.key_event(data.data.keyboard.VKey, down, message_time);
+}
+
 LRESULT Win32Backend::on_hotkey(WPARAM id) {
+  // The message's own time, before any other message is taken.
+  const uint32_t time = static_cast<uint32_t>(GetMessageTime());
   const int32_t key_id = static_cast<int32_t>(id);
-  Form* form = live_form();
-  if (form && take_hotkey_press(key_id)) form->hotkey_pressed(key_id);
+  if (!take_hotkey_press(key_id, time)) return 0;
+  if (Form* form = live_form()) form->hotkey_pressed(key_id);
   return 0;
 }
 
-// True once per press of a registered key; an auto-repeat gives false.
-bool Win32Backend::take_hotkey_press(int32_t id) {
-  if (!held_hotkeys_.take_press(id)) return false;
-  // Watch for the key's release, which only polling can see while another
-  // window has the focus.
-  if (hwnd_) set_timer(kKeyPollTimer, 15);
-  return true;
-}
-
-void Win32Backend::poll_held_hotkeys() {
-  if (!held_hotkeys_.poll() && hwnd_) KillTimer(hwnd_, kKeyPollTimer);
+// Whether the WM_HOTKEY with this id and message time is a new press of its
+// key; an auto-repeat gives false.
+bool Win32Backend::take_hotkey_press(int32_t id, uint32_t message_time) {
+  if (!watching_keys_) return true;
+  // WM_HOTKEY is a posted message and is taken before the input messages
+  // that came before it: the key's release, and its next press, may still
+  // be waiting. Take them all first.
+  MSG pending;
+  while (PeekMessageW(&pending, nullptr, WM_INPUT, WM_INPUT, PM_REMOVE)) {
+    on_key_input(reinterpret_cast<HRAWINPUT>(pending.lParam), static_cast<uint32_t>(pending.time));
+    DefWindowProcW(pending.hwnd, pending.message, pending.wParam, pending.lParam);
+  }
+  return hotkey_presses_.take_press(id, message_time);
 }
 
 }  // namespace rt::win32

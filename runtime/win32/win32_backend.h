@@ -8,7 +8,7 @@
 
 #include "runtime/backend.h"
 #include "runtime/form.h"
-#include "runtime/held_hotkeys.h"
+#include "runtime/hotkey_press_filter.h"
 
 namespace rt::win32 {
 
@@ -59,13 +59,18 @@ class Win32Backend final : public Backend {
 
   Form* live_form() const;
   void set_timer(UINT_PTR timer_id, UINT elapse);
-  bool take_hotkey_press(int32_t id);
-  void poll_held_hotkeys();
+  // A WM_INPUT of the keyboard, with its message time.
+  void on_key_input(HRAWINPUT input, uint32_t message_time);
+  bool take_hotkey_press(int32_t id, uint32_t message_time);
+  void watch_keys(HWND window);
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
   Form* form_ = nullptr;
-  HeldHotkeys held_hotkeys_;
+  HotkeyPressFilter hotkey_presses_;
+  // Whether the keyboard's events reach the window whatever has the focus;
+  // without them every hot-key message counts as a press.
+  bool watching_keys_ = false;
   // Between the map of the window in show_and_activate and its first frame.
   bool first_frame_pending_ = false;
   // While the system moves the window for a left press.
