@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "e2e/harness/display_reader.h"
 #include "e2e/harness/image.h"
 #include "e2e/harness/input.h"
 #include "e2e/harness/wine_env.h"

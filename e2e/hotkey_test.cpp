@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "e2e/counter_display.h"
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
@@ -23,67 +22,6 @@ constexpr double kBannerMs = 2000;
 // Far enough to the right that Notepad (1026x769 at the top left) covers
 // none of the counter.
 constexpr Point kAside{400, 0};
-
-Dots with(Dots dots, DotIndex dot, Pixel colour) {
-  dots[dot] = colour;
-  return dots;
-}
-
-// What the display shows: the cells' text and the dots' colours.
-struct Shown {
-  std::string text;
-  Dots dots;
-  bool operator==(const Shown&) const = default;
-};
-using Timeline = std::vector<Shown>;
-
-Timeline shown(const std::vector<Reading>& readings) {
-  Timeline result;
-  for (const Reading& r : readings) result.push_back({r.text, r.dots});
-  return result;
-}
-
-std::string describe_shown(const Timeline& list) {
-  std::ostringstream out;
-  for (const Shown& s : list) out << "\n  \"" << s.text << "\" [" << describe(s.dots) << "]";
-  return out.str();
-}
-
-// The displays of a running count, each with the same dots, without the
-// repeats that a count held at zero shows (the same picture twice).
-Timeline running(const std::vector<std::string>& displays, const Dots& dots) {
-  Timeline result;
-  for (const std::string& text : displays)
-    if (result.empty() || result.back().text != text) result.push_back({text, dots});
-  return result;
-}
-
-// The seconds a time display shows, with colons or blanks; -1 for any other text.
-int shown_seconds(const std::string& text) {
-  if (text.size() != 8 || text[2] != text[5] || (text[2] != ':' && text[2] != ' ')) return -1;
-  for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
-    if (text[i] < '0' || text[i] > '9') return -1;
-  const auto pair = [&](size_t i) { return (text[i] - '0') * 10 + (text[i + 1] - '0'); };
-  return pair(0) * 3600 + pair(3) * 60 + pair(6);
-}
-
-bool blank_form(const std::string& text) { return shown_seconds(text) >= 0 && text[2] == ' '; }
-
-// Whether `seen` is the start of `expected` with at least `at_least` entries.
-::testing::AssertionResult starts_like(const std::vector<Reading>& seen, const Timeline& expected,
-                                       size_t at_least, Clock::time_point key) {
-  const Timeline got = shown(seen);
-  const bool prefix =
-      got.size() <= expected.size() && std::equal(got.begin(), got.end(), expected.begin());
-  if (prefix && got.size() >= at_least) return ::testing::AssertionSuccess();
-  const Timeline wanted(expected.begin(),
-                        expected.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                               expected.size(), std::max(at_least, got.size()))));
-  return ::testing::AssertionFailure()
-         << "the display after the key, times from the key:" << describe(seen, key) << "\nexpected "
-         << (prefix ? "at least " + std::to_string(at_least) + " of" : "the start of") << ":"
-         << describe_shown(wanted);
-}
 
 class HotkeyTest : public CounterTest {
  protected:
@@ -163,14 +101,13 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   ASSERT_GE(stopped_at, 1) << "\"" << last_running << "\"";
   const Dots stopped = with(kStartDots, running_dot, kBlack);
   seen = press(watch, XK_F6, 1200ms);
-  EXPECT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{time_text(stopped_at, ':'), stopped}}))
+  EXPECT_EQ(describe(shown(seen)), describe(Timeline{{time_display(stopped_at, ':'), stopped}}))
       << "F6 after \"" << last_running << "\", times from the key:" << describe(seen, key_time);
 
   // The third F6 goes on from the stopped value. The first tick counts
   // when the last one before the stop had blanked the colons.
   seen = press(watch, XK_F6, 2200ms);
-  expected = {{time_text(stopped_at, ':'), counting}};
+  expected = {{time_display(stopped_at, ':'), counting}};
   for (const Shown& s :
        running(count_displays(stopped_at, true, blank_form(last_running), 12), counting))
     expected.push_back(s);
@@ -181,15 +118,15 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
 
   // F7 while counting: zero, the dot red, counting stopped.
   seen = press(watch, XK_F7, 1200ms);
-  EXPECT_EQ(describe_shown(shown(seen)), describe_shown(Timeline{{"00:00:00", kStartDots}}))
+  EXPECT_EQ(describe(shown(seen)), describe(Timeline{{"00:00:00", kStartDots}}))
       << "after F7, times from the key:" << describe(seen, key_time);
 
   // F4 into count-down mode: its banner and the pink dot, then zero 2 s
   // later. The running dot stays as it was.
   const Dots count_down = with(kStartDots, mode_dot, kPink);
   seen = press(watch, XK_F4, 2600ms);
-  EXPECT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
+  EXPECT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
       << "after F4, times from the key:" << describe(seen, key_time);
   if (seen.size() == 2) {
     EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
@@ -197,8 +134,8 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
 
   // F4 back into count-up mode.
   seen = press(watch, XK_F4, 2600ms);
-  EXPECT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{"MOD : P ", kStartDots}, {"00:00:00", kStartDots}}))
+  EXPECT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : P ", kStartDots}, {"00:00:00", kStartDots}}))
       << "after the second F4, times from the key:" << describe(seen, key_time);
   if (seen.size() == 2) {
     EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
@@ -210,8 +147,8 @@ TEST_F(HotkeyTest, CountDownFromTheBannerStaysAtZeroUntilF4StopsIt) {
   const DisplayWatch watch = start_and_settle();
   const Dots count_down = with(kStartDots, mode_dot, kPink);
   std::vector<Reading> seen = press(watch, XK_F4, 2600ms);
-  ASSERT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
+  ASSERT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
       << "after F4, times from the key:" << describe(seen, key_time);
 
   // F6 reads zero from the display and counts down at zero: the value
@@ -228,8 +165,8 @@ TEST_F(HotkeyTest, CountDownFromTheBannerStaysAtZeroUntilF4StopsIt) {
   // green, and zero follows 2 s later with no tick after it.
   const Dots count_up_stopped = with(kStartDots, running_dot, kGreen);
   seen = press(watch, XK_F4, 2600ms);
-  EXPECT_EQ(describe_shown(shown(seen)), describe_shown(Timeline{{"MOD : P ", count_up_stopped},
-                                                                 {"00:00:00", count_up_stopped}}))
+  EXPECT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : P ", count_up_stopped}, {"00:00:00", count_up_stopped}}))
       << "after F4, times from the key:" << describe(seen, key_time);
 }
 

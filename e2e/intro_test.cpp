@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/counter_display.h"
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "e2e/counter_display.h"
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
