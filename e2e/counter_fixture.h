@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/counter_display.h"
 #include "e2e/harness/image.h"
 #include "e2e/harness/input.h"
 #include "e2e/harness/wine_env.h"
@@ -46,9 +47,13 @@ class CounterTest : public ::testing::Test {
   // the title of another window also "other_foreground", "above_other" ...
   // Throws with the probe's message when it finds no such windows.
   ProbeFacts probe_window(const std::optional<std::string>& other_title = {}) const;
+  // Closes the counter's window from another process, as the system does:
+  // window_probe.exe posts WM_CLOSE to it.
+  void close_by_system() const;
 
-  // Waits until the counter's window has the keyboard focus.
+  // Waits until the counter's window, or the given one, has the keyboard focus.
   void wait_for_focus() const;
+  void wait_for_focus(WindowId id) const;
 
   // The counter's window as it is now (position and stacking may change).
   WindowInfo counter_window() const;
@@ -65,6 +70,16 @@ class CounterTest : public ::testing::Test {
                                         std::string_view name) const;
   std::filesystem::path failure_path(std::string_view name) const;
 
+  // Starts the counter and waits for the end of its intro, "F6 START".
+  DisplayWatch start_and_settle();
+  // Drags the counter by `distance`, pressing on the frame between two
+  // cells, and watches it where it is then.
+  DisplayWatch move_counter_by(Point distance);
+  // Taps the key and follows the display for `duration`; returns what it
+  // showed from the key's first visible effect on, and sets `pressed_at`.
+  std::vector<Reading> press(const DisplayWatch& watch, KeySymbol key,
+                             std::chrono::milliseconds duration);
+
   XServer server;
   XClient x{server.display_name()};
   Input input{x};
@@ -72,6 +87,12 @@ class CounterTest : public ::testing::Test {
   std::unique_ptr<WineProcess> counter;
   WindowInfo window;  // as found when it was mapped
   std::vector<std::unique_ptr<WineProcess>> others;
+  const DisplayReader display_reader;
+  Clock::time_point pressed_at;  // when `press` tapped its key
+
+ private:
+  // Runs window_probe.exe with the arguments and returns the facts it reports.
+  ProbeFacts run_probe(const std::vector<std::string>& args) const;
 };
 
 // The path of the program under test: COUNTER_EXE from the environment, or

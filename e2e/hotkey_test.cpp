@@ -23,46 +23,7 @@ constexpr double kBannerMs = 2000;
 // none of the counter.
 constexpr Point kAside{400, 0};
 
-class HotkeyTest : public CounterTest {
- protected:
-  // Starts the counter and waits for the end of its intro.
-  DisplayWatch start_and_settle() {
-    start_counter();
-    DisplayWatch watch(x, window.frame, reader);
-    if (!watch.wait_for_text("F6 START", 10s)) {
-      throw std::runtime_error("the counter did not reach \"F6 START\" within 10 s of mapping");
-    }
-    return watch;
-  }
-
-  // Drags the counter by `distance`, pressing on the frame between two cells.
-  DisplayWatch move_counter_by(Point distance) {
-    const Point from = window_point(28, 20);
-    input.drag(from, {from.x + distance.x, from.y + distance.y});
-    const Rect moved{window.frame.x + distance.x, window.frame.y + distance.y, kWindowWidth,
-                     kWindowHeight};
-    x.wait_for(
-        window.id, [&](const std::optional<WindowInfo>& w) { return w && w->frame == moved; }, 3s,
-        "the counter dragged to " + to_string(moved));
-    return DisplayWatch(x, moved, reader);
-  }
-
-  // Taps the key and follows the display for `duration`; returns what it
-  // showed from the key's first visible effect on.
-  std::vector<Reading> press(const DisplayWatch& watch, KeySymbol key,
-                             std::chrono::milliseconds duration) {
-    const Reading before = watch.read();
-    key_time = Clock::now();
-    input.tap(key);
-    std::vector<Reading> seen = watch.follow(duration);
-    const auto effect = std::find_if(seen.begin(), seen.end(),
-                                     [&](const Reading& r) { return !(r.image == before.image); });
-    return {effect, seen.end()};
-  }
-
-  const DisplayReader reader{reference_cells()};
-  Clock::time_point key_time;
-};
+using HotkeyTest = CounterTest;
 
 TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   start_and_settle();
@@ -80,7 +41,7 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
 
   // The equals/plus key is held by the program and does nothing.
   std::vector<Reading> seen = press(watch, XK_equal, 1000ms);
-  EXPECT_TRUE(seen.empty()) << "after the equals key:" << describe(seen, key_time);
+  EXPECT_TRUE(seen.empty()) << "after the equals key:" << describe(seen, pressed_at);
 
   // F6 starts counting up from 0: the dot turns green at once, the first
   // tick counts and the colons blink between the counts.
@@ -88,12 +49,12 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   seen = press(watch, XK_F6, 3200ms);
   Timeline expected{{"F6 START", counting}};
   for (const Shown& s : running(count_displays(0, true, true, 12), counting)) expected.push_back(s);
-  EXPECT_TRUE(starts_like(seen, expected, 5, key_time));
+  EXPECT_TRUE(starts_like(seen, expected, 5, pressed_at));
   ASSERT_FALSE(seen.empty());
   EXPECT_NEAR(shown_seconds(seen.back().text), 3, 1)
-      << "3.2 s after F6" << describe(seen, key_time);
+      << "3.2 s after F6" << describe(seen, pressed_at);
   if (seen.size() > 1)
-    RecordProperty("first_count_ms", static_cast<int>(ms_between(key_time, seen[1].at)));
+    RecordProperty("first_count_ms", static_cast<int>(ms_between(pressed_at, seen[1].at)));
 
   // F6 stops: the value with colons, the dot black, and nothing moves.
   const std::string last_running = watch.read().text;
@@ -102,7 +63,7 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   const Dots stopped = with(kStartDots, running_dot, kBlack);
   seen = press(watch, XK_F6, 1200ms);
   EXPECT_EQ(describe(shown(seen)), describe(Timeline{{time_display(stopped_at, ':'), stopped}}))
-      << "F6 after \"" << last_running << "\", times from the key:" << describe(seen, key_time);
+      << "F6 after \"" << last_running << "\", times from the key:" << describe(seen, pressed_at);
 
   // The third F6 goes on from the stopped value. The first tick counts
   // when the last one before the stop had blanked the colons.
@@ -111,15 +72,15 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   for (const Shown& s :
        running(count_displays(stopped_at, true, blank_form(last_running), 12), counting))
     expected.push_back(s);
-  EXPECT_TRUE(starts_like(seen, expected, 3, key_time));
+  EXPECT_TRUE(starts_like(seen, expected, 3, pressed_at));
   ASSERT_FALSE(seen.empty());
   EXPECT_NEAR(shown_seconds(seen.back().text), stopped_at + 2, 1)
-      << "2.2 s after going on from " << stopped_at << describe(seen, key_time);
+      << "2.2 s after going on from " << stopped_at << describe(seen, pressed_at);
 
   // F7 while counting: zero, the dot red, counting stopped.
   seen = press(watch, XK_F7, 1200ms);
   EXPECT_EQ(describe(shown(seen)), describe(Timeline{{"00:00:00", kStartDots}}))
-      << "after F7, times from the key:" << describe(seen, key_time);
+      << "after F7, times from the key:" << describe(seen, pressed_at);
 
   // F4 into count-down mode: its banner and the pink dot, then zero 2 s
   // later. The running dot stays as it was.
@@ -127,7 +88,7 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   seen = press(watch, XK_F4, 2600ms);
   EXPECT_EQ(describe(shown(seen)),
             describe(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
-      << "after F4, times from the key:" << describe(seen, key_time);
+      << "after F4, times from the key:" << describe(seen, pressed_at);
   if (seen.size() == 2) {
     EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
   }
@@ -136,7 +97,7 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   seen = press(watch, XK_F4, 2600ms);
   EXPECT_EQ(describe(shown(seen)),
             describe(Timeline{{"MOD : P ", kStartDots}, {"00:00:00", kStartDots}}))
-      << "after the second F4, times from the key:" << describe(seen, key_time);
+      << "after the second F4, times from the key:" << describe(seen, pressed_at);
   if (seen.size() == 2) {
     EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
   }
@@ -149,7 +110,7 @@ TEST_F(HotkeyTest, CountDownFromTheBannerStaysAtZeroUntilF4StopsIt) {
   std::vector<Reading> seen = press(watch, XK_F4, 2600ms);
   ASSERT_EQ(describe(shown(seen)),
             describe(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
-      << "after F4, times from the key:" << describe(seen, key_time);
+      << "after F4, times from the key:" << describe(seen, pressed_at);
 
   // F6 reads zero from the display and counts down at zero: the value
   // stays, the colons blink.
@@ -159,7 +120,7 @@ TEST_F(HotkeyTest, CountDownFromTheBannerStaysAtZeroUntilF4StopsIt) {
   for (const Shown& s : running(count_displays(0, false, true, 12), counting)) {
     if (s.text != expected.back().text) expected.push_back(s);
   }
-  EXPECT_TRUE(starts_like(seen, expected, 4, key_time));
+  EXPECT_TRUE(starts_like(seen, expected, 4, pressed_at));
 
   // F4 while counting: counting stops at the banner, the running dot stays
   // green, and zero follows 2 s later with no tick after it.
@@ -167,7 +128,7 @@ TEST_F(HotkeyTest, CountDownFromTheBannerStaysAtZeroUntilF4StopsIt) {
   seen = press(watch, XK_F4, 2600ms);
   EXPECT_EQ(describe(shown(seen)),
             describe(Timeline{{"MOD : P ", count_up_stopped}, {"00:00:00", count_up_stopped}}))
-      << "after F4, times from the key:" << describe(seen, key_time);
+      << "after F4, times from the key:" << describe(seen, pressed_at);
 }
 
 TEST_F(HotkeyTest, SecondCopyAnimatesButTheKeysActOnlyOnTheFirst) {
@@ -180,7 +141,7 @@ TEST_F(HotkeyTest, SecondCopyAnimatesButTheKeysActOnlyOnTheFirst) {
   const WindowInfo second_window = x.wait_for_window(
       [&](const WindowInfo& w) { return counter_window_of_size(w) && w.id != window.id; }, 30s,
       "window of the second copy");
-  const DisplayWatch second(x, second_window.frame, reader);
+  const DisplayWatch second(x, second_window.frame, display_reader);
   const Clock::time_point mapped = Clock::now();
   std::vector<Reading> intro = second.follow(3500ms, {}, 0ms);
   std::erase_if(intro, [](const Reading& r) { return unpainted(r.image, kDesktopColour); });
