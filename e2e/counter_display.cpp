@@ -176,6 +176,8 @@ int shown_seconds(const std::string& text) {
   return pair(0) * 3600 + pair(3) * 60 + pair(6);
 }
 
+bool colon_form(const std::string& text) { return shown_seconds(text) >= 0 && text[2] == ':'; }
+
 bool blank_form(const std::string& text) { return shown_seconds(text) >= 0 && text[2] == ' '; }
 
 std::vector<std::string> count_displays(int value, bool count_up, bool first_tick_counts,

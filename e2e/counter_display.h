@@ -139,6 +139,8 @@ extern const std::vector<std::string> kIntroDisplays;
 std::string time_display(int seconds, char separator);
 // The seconds a time display shows, with colons or blanks; -1 for any other text.
 int shown_seconds(const std::string& text);
+// A time display with its colons, as a counting tick and a stop show it.
+bool colon_form(const std::string& text);
 // A time display in its blink phase: blanks in place of the colons.
 bool blank_form(const std::string& text);
 
