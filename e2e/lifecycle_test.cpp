@@ -18,17 +18,42 @@ namespace {
 // none of the counter.
 constexpr Point kAside{400, 0};
 
-using LifecycleTest = CounterTest;
+class LifecycleTest : public CounterTest {
+ protected:
+  // Whether the counter ends with exit code 0 within 10 s of `what`, its
+  // window gone.
+  ::testing::AssertionResult ends_with_exit_code_zero(const std::string& what) {
+    const std::optional<int> code = counter->wait_for_exit(10s);
+    if (!code) return ::testing::AssertionFailure() << "still running 10 s after " << what;
+    if (*code != 0) {
+      return ::testing::AssertionFailure() << "exit code " << *code << " after " << what;
+    }
+    const std::optional<WindowInfo> gone = x.window_info(window.id);
+    if (gone && gone->viewable) {
+      return ::testing::AssertionFailure() << "the window is still shown after the exit";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // Whether the counter still runs 1.5 s after `what`, its window shown.
+  ::testing::AssertionResult keeps_running(const std::string& what) {
+    const std::optional<int> early = counter->wait_for_exit(1500ms);
+    if (early) {
+      return ::testing::AssertionFailure()
+             << what << " ended the program with exit code " << *early;
+    }
+    if (!counter_window().viewable) {
+      return ::testing::AssertionFailure() << "the window is hidden after " << what;
+    }
+    return ::testing::AssertionSuccess();
+  }
+};
 
 TEST_F(LifecycleTest, EscapeEndsTheProgramWithExitCodeZero) {
   start_counter();
   wait_for_focus();
   input.tap(XK_Escape);
-  const std::optional<int> code = counter->wait_for_exit(10s);
-  ASSERT_TRUE(code.has_value()) << "still running 10 s after Esc";
-  EXPECT_EQ(*code, 0);
-  const std::optional<WindowInfo> gone = x.window_info(window.id);
-  EXPECT_FALSE(gone && gone->viewable) << "the window is still shown after the exit";
+  EXPECT_TRUE(ends_with_exit_code_zero("Esc"));
 }
 
 struct ModifierCase {
@@ -38,23 +63,18 @@ struct ModifierCase {
 
 void PrintTo(const ModifierCase& c, std::ostream* os) { *os << c.name; }
 
-class EscapeWithModifier : public CounterTest,
+class EscapeWithModifier : public LifecycleTest,
                            public ::testing::WithParamInterface<ModifierCase> {};
 
 TEST_P(EscapeWithModifier, DoesNotEndTheProgramButPlainEscapeThenDoes) {
   start_counter();
   wait_for_focus();
   input.tap(XK_Escape, {GetParam().key});
-  const std::optional<int> early = counter->wait_for_exit(1500ms);
-  ASSERT_FALSE(early.has_value()) << GetParam().name << "+Esc ended the program with exit code "
-                                  << *early;
-  EXPECT_TRUE(counter_window().viewable);
+  ASSERT_TRUE(keeps_running(std::string(GetParam().name) + "+Esc"));
 
   input.tap(XK_Escape);
-  const std::optional<int> code = counter->wait_for_exit(10s);
-  ASSERT_TRUE(code.has_value()) << "still running 10 s after a plain Esc that followed "
-                                << GetParam().name << "+Esc";
-  EXPECT_EQ(*code, 0);
+  EXPECT_TRUE(ends_with_exit_code_zero(std::string("a plain Esc that followed ") + GetParam().name +
+                                       "+Esc"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, EscapeWithModifier,
@@ -75,38 +95,27 @@ TEST_F(LifecycleTest, EscapeWhileNotepadHasTheFocusDoesNothing) {
   wait_for_focus(notepad.id);
 
   input.tap(XK_Escape);
-  const std::optional<int> early = counter->wait_for_exit(1500ms);
-  ASSERT_FALSE(early.has_value()) << "Esc given to Notepad ended the counter with exit code "
-                                  << *early;
-  EXPECT_TRUE(counter_window().viewable);
+  ASSERT_TRUE(keeps_running("Esc given to Notepad"));
   EXPECT_EQ(x.input_focus(), notepad.id) << "Notepad lost the focus";
 
   // A click on the counter gives it the focus, and then Esc ends it.
   input.click(window_point(28, 20));
   wait_for_focus();
   input.tap(XK_Escape);
-  const std::optional<int> code = counter->wait_for_exit(10s);
-  ASSERT_TRUE(code.has_value()) << "still running 10 s after Esc with the focus back";
-  EXPECT_EQ(*code, 0);
+  EXPECT_TRUE(ends_with_exit_code_zero("Esc with the focus back"));
 }
 
 TEST_F(LifecycleTest, CloseBySystemEndsTheProgramWithExitCodeZero) {
   start_counter();
   close_by_system();
-  const std::optional<int> code = counter->wait_for_exit(10s);
-  ASSERT_TRUE(code.has_value()) << "still running 10 s after WM_CLOSE";
-  EXPECT_EQ(*code, 0);
-  const std::optional<WindowInfo> gone = x.window_info(window.id);
-  EXPECT_FALSE(gone && gone->viewable) << "the window is still shown after the exit";
+  EXPECT_TRUE(ends_with_exit_code_zero("WM_CLOSE"));
 }
 
 TEST_F(LifecycleTest, CopyStartedAfterTheFirstEndedGetsTheHotKeys) {
   start_counter();
   wait_for_focus();
   input.tap(XK_Escape);
-  const std::optional<int> code = counter->wait_for_exit(10s);
-  ASSERT_TRUE(code.has_value()) << "the first copy still runs 10 s after Esc";
-  ASSERT_EQ(*code, 0);
+  ASSERT_TRUE(ends_with_exit_code_zero("Esc to the first copy"));
 
   // F6 starts the new copy's count from 0: the dot turns green at once and
   // the first tick counts.
