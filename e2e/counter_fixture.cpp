@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "e2e/harness/process.h"
+#include "e2e/reference_images.h"
 
 namespace e2e {
 namespace {
@@ -72,7 +73,7 @@ std::string counter_exe() {
   return overridden && *overridden ? overridden : E2E_COUNTER_EXE;
 }
 
-CounterTest::CounterTest() {
+CounterTest::CounterTest() : display_reader(reference_cells()) {
   std::filesystem::remove_all(failure_path("").parent_path());  // images of an earlier run
   x.fill_root(kDesktopColour);
 }
@@ -111,13 +112,22 @@ std::unique_ptr<WineProcess> CounterTest::start_program(const std::string& exe,
 }
 
 ProbeFacts CounterTest::probe_window(const std::optional<std::string>& other_title) const {
-  return run_window_probe(other_title ? std::vector<std::string>{*other_title}
-                                      : std::vector<std::string>{});
+  std::vector<std::string> args;
+  if (other_title) args.push_back(*other_title);
+  return run_probe(args);
 }
 
-ProbeFacts CounterTest::probe_message_box() const { return run_window_probe({"--message-box"}); }
+ProbeFacts CounterTest::probe_message_box() const { return run_probe({"--message-box"}); }
 
-ProbeFacts CounterTest::run_window_probe(const std::vector<std::string>& args) const {
+void CounterTest::close_by_system() const {
+  const ProbeFacts facts = run_probe({"--close"});
+  const auto closed = facts.find("closed");
+  if (closed == facts.end() || closed->second != "1") {
+    throw std::runtime_error("window_probe.exe --close did not report closed=1");
+  }
+}
+
+ProbeFacts CounterTest::run_probe(const std::vector<std::string>& args) const {
   const std::string probe = E2E_PROBE_EXE;
   if (!std::filesystem::exists(probe)) {
     throw std::runtime_error(probe +
@@ -150,11 +160,15 @@ ProbeFacts CounterTest::run_window_probe(const std::vector<std::string>& args) c
   return parse_facts(output);
 }
 
-void CounterTest::wait_for_focus() const {
+void CounterTest::wait_for_focus() const { wait_for_focus(window.id); }
+
+void CounterTest::wait_for_focus(WindowId id) const {
   const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (x.input_focus() != window.id) {
+  while (x.input_focus() != id) {
     if (std::chrono::steady_clock::now() >= deadline) {
-      throw std::runtime_error("the counter's window did not get the keyboard focus");
+      throw std::runtime_error(id == window.id
+                                   ? "the counter's window did not get the keyboard focus"
+                                   : "the window did not get the keyboard focus");
     }
     std::this_thread::sleep_for(5ms);
   }
@@ -209,6 +223,37 @@ std::filesystem::path CounterTest::failure_path(std::string_view name) const {
                 << "): " << to_string(actual.at(first->x, first->y)) << " where "
                 << to_string(expected.at(first->x, first->y)) << " was expected; images in "
                 << failure_path(base).parent_path().string();
+}
+
+DisplayWatch CounterTest::start_and_settle() {
+  start_counter();
+  DisplayWatch watch(x, window.frame, display_reader);
+  if (!watch.wait_for_text("F6 START", 10s)) {
+    throw std::runtime_error("the counter did not reach \"F6 START\" within 10 s of mapping");
+  }
+  return watch;
+}
+
+DisplayWatch CounterTest::move_counter_by(Point distance) {
+  const Point from = window_point(28, 20);
+  input.drag(from, {from.x + distance.x, from.y + distance.y});
+  const Rect moved{window.frame.x + distance.x, window.frame.y + distance.y, kWindowWidth,
+                   kWindowHeight};
+  x.wait_for(
+      window.id, [&](const std::optional<WindowInfo>& w) { return w && w->frame == moved; }, 3s,
+      "the counter dragged to " + to_string(moved));
+  return DisplayWatch(x, moved, display_reader);
+}
+
+std::vector<Reading> CounterTest::press(const DisplayWatch& watch, KeySymbol key,
+                                        std::chrono::milliseconds duration) {
+  const Reading before = watch.read();
+  pressed_at = Clock::now();
+  input.tap(key);
+  std::vector<Reading> seen = watch.follow(duration);
+  const auto effect = std::find_if(seen.begin(), seen.end(),
+                                   [&](const Reading& r) { return !(r.image == before.image); });
+  return {effect, seen.end()};
 }
 
 }  // namespace e2e

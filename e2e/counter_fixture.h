@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "e2e/harness/display_reader.h"
+#include "e2e/counter_display.h"
 #include "e2e/harness/image.h"
 #include "e2e/harness/input.h"
 #include "e2e/harness/wine_env.h"
@@ -50,9 +50,13 @@ class CounterTest : public ::testing::Test {
   // What window_probe.exe reports about the one message box on the screen:
   // "caption", "text", "frame" (as to_string of a Rect), "ok_at" ("x,y").
   ProbeFacts probe_message_box() const;
+  // Closes the counter's window from another process, as the system does:
+  // window_probe.exe posts WM_CLOSE to it.
+  void close_by_system() const;
 
-  // Waits until the counter's window has the keyboard focus.
+  // Waits until the counter's window, or the given one, has the keyboard focus.
   void wait_for_focus() const;
+  void wait_for_focus(WindowId id) const;
 
   // The counter's window as it is now (position and stacking may change).
   WindowInfo counter_window() const;
@@ -69,6 +73,16 @@ class CounterTest : public ::testing::Test {
                                         std::string_view name) const;
   std::filesystem::path failure_path(std::string_view name) const;
 
+  // Starts the counter and waits for the end of its intro, "F6 START".
+  DisplayWatch start_and_settle();
+  // Drags the counter by `distance`, pressing on the frame between two
+  // cells, and watches it where it is then.
+  DisplayWatch move_counter_by(Point distance);
+  // Taps the key and follows the display for `duration`; returns what it
+  // showed from the key's first visible effect on, and sets `pressed_at`.
+  std::vector<Reading> press(const DisplayWatch& watch, KeySymbol key,
+                             std::chrono::milliseconds duration);
+
   XServer server;
   XClient x{server.display_name()};
   Input input{x};
@@ -76,9 +90,12 @@ class CounterTest : public ::testing::Test {
   std::unique_ptr<WineProcess> counter;
   WindowInfo window;  // as found when it was mapped
   std::vector<std::unique_ptr<WineProcess>> others;
+  const DisplayReader display_reader;
+  Clock::time_point pressed_at;  // when `press` tapped its key
 
  private:
-  ProbeFacts run_window_probe(const std::vector<std::string>& args) const;
+  // Runs window_probe.exe with the arguments and returns the facts it reports.
+  ProbeFacts run_probe(const std::vector<std::string>& args) const;
 };
 
 // The path of the program under test: COUNTER_EXE from the environment, or

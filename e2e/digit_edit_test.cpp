@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
+#include "e2e/counter_display.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
@@ -58,11 +58,6 @@ struct Edit {
   const char* shows;
 };
 
-Dots with(Dots dots, DotIndex dot, Pixel colour) {
-  dots[dot] = colour;
-  return dots;
-}
-
 const Dots kCountDownDots = with(kStartDots, mode_dot, kPink);
 
 // The texts the readings show, each change once.
@@ -81,16 +76,6 @@ std::string quoted(const std::vector<std::string>& list) {
 
 class DigitEditTest : public CounterTest {
  protected:
-  // Starts the counter and waits for the end of its intro.
-  DisplayWatch start_and_settle() {
-    start_counter();
-    DisplayWatch watch(x, window.frame, reader);
-    if (!watch.wait_for_text("F6 START", 10s)) {
-      throw std::runtime_error("the counter did not reach \"F6 START\" within 10 s of mapping");
-    }
-    return watch;
-  }
-
   // F4 from the start state: the banner, then "00:00:00" 2000 ms later, in
   // count-down mode with counting stopped.
   void enter_count_down(const DisplayWatch& watch) {
@@ -99,18 +84,6 @@ class DigitEditTest : public CounterTest {
     const std::optional<Reading> zero = watch.wait_for_text("00:00:00", 2750ms);
     if (!zero) throw std::runtime_error("no \"00:00:00\" 2000 ms after the banner");
     EXPECT_EQ(describe(zero->dots), describe(kCountDownDots)) << "in count-down mode";
-  }
-
-  // Drags the counter by `distance`, pressing on the frame between two cells.
-  DisplayWatch move_counter_by(Point distance) {
-    const Point from = window_point(28, 20);
-    input.drag(from, {from.x + distance.x, from.y + distance.y});
-    const Rect moved{window.frame.x + distance.x, window.frame.y + distance.y, kWindowWidth,
-                     kWindowHeight};
-    x.wait_for(
-        window.id, [&](const std::optional<WindowInfo>& w) { return w && w->frame == moved; }, 3s,
-        "the counter dragged to " + to_string(moved));
-    return DisplayWatch(x, moved, reader);
   }
 
   void give(const Touch& t) const {
@@ -182,20 +155,6 @@ class DigitEditTest : public CounterTest {
     return ::testing::AssertionSuccess();
   }
 
-  // The readings from the key's first visible effect on, for `duration`.
-  std::vector<Reading> press(const DisplayWatch& watch, KeySymbol key,
-                             std::chrono::milliseconds duration) {
-    const Reading before = watch.read();
-    key_time = Clock::now();
-    input.tap(key);
-    std::vector<Reading> seen = watch.follow(duration);
-    const auto effect = std::find_if(seen.begin(), seen.end(),
-                                     [&](const Reading& r) { return !(r.image == before.image); });
-    return {effect, seen.end()};
-  }
-
-  const DisplayReader reader{reference_cells()};
-  Clock::time_point key_time;
 };
 
 TEST_F(DigitEditTest, RightClicksAndWheelTurnsSetATimeThatF6CountsDownFrom) {
@@ -227,7 +186,7 @@ TEST_F(DigitEditTest, RightClicksAndWheelTurnsSetATimeThatF6CountsDownFrom) {
   // first tick, 500 ms after the key, counts.
   const std::vector<Reading> seen = press(watch, XK_F6, 1700ms);
   EXPECT_EQ(quoted(distinct_texts(seen)), quoted({"01:02:03", "01:02:02", "01 02 02", "01:02:01"}))
-      << "after F6, times from the key:" << describe(seen, key_time);
+      << "after F6, times from the key:" << describe(seen, pressed_at);
 }
 
 TEST_F(DigitEditTest, LeftClickInTheStartPlacementMovesNothingAndOnlyADoubleClickSteps) {
@@ -307,7 +266,7 @@ TEST_F(DigitEditTest, NothingEditsInCountUpModeNorWhileCountingDown) {
   // F6 right after that count stops it there, and editing works again.
   std::vector<Reading> stopped = press(watch, XK_F6, 600ms);
   ASSERT_FALSE(stopped.empty()) << "F6 did not stop the count";
-  EXPECT_EQ(stopped.back().text, "00:08:57") << describe(stopped, key_time);
+  EXPECT_EQ(stopped.back().text, "00:08:57") << describe(stopped, pressed_at);
   EXPECT_EQ(describe(stopped.back().dots), describe(with(kCountDownDots, running_dot, kBlack)));
   EXPECT_TRUE(edits_show(watch, {{{Gesture::right_click, on_cell(5)}, "00:07:57"}}));
 }
@@ -329,20 +288,20 @@ TEST_F(DigitEditTest, CountDownFromASetTimeReachesZeroAndStaysThere) {
                                           "00 00 00", "00:00:00"};
   std::vector<std::string> got;
   for (const Reading& r : seen) got.push_back(r.text);
-  EXPECT_EQ(quoted(got), quoted(expected)) << "times from F6:" << describe(seen, key_time);
+  EXPECT_EQ(quoted(got), quoted(expected)) << "times from F6:" << describe(seen, pressed_at);
   for (size_t i = 0; i < seen.size(); ++i) {
     EXPECT_EQ(describe(seen[i].dots), describe(running)) << "\"" << seen[i].text << "\"";
     if (i > 0) {
-      EXPECT_NEAR(ms_between(key_time, seen[i].at), kTickMs * static_cast<double>(i), kTolerance)
+      EXPECT_NEAR(ms_between(pressed_at, seen[i].at), kTickMs * static_cast<double>(i), kTolerance)
           << "tick " << i << ", \"" << seen[i].text << "\"";
     }
   }
-  if (seen.size() > 5) RecordProperty("zero_ms", static_cast<int>(ms_between(key_time, seen[5].at)));
+  if (seen.size() > 5) RecordProperty("zero_ms", static_cast<int>(ms_between(pressed_at, seen[5].at)));
 
   // F6 stops the count at zero, shown with colons: it never went below.
   const std::vector<Reading> stopped = press(watch, XK_F6, 600ms);
   ASSERT_FALSE(stopped.empty()) << "F6 did not stop the count";
-  EXPECT_EQ(stopped.back().text, "00:00:00") << describe(stopped, key_time);
+  EXPECT_EQ(stopped.back().text, "00:00:00") << describe(stopped, pressed_at);
   EXPECT_EQ(describe(stopped.back().dots), describe(with(kCountDownDots, running_dot, kBlack)));
 }
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
+#include "e2e/counter_display.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
@@ -30,16 +30,16 @@ Dots count_down_dots() {
   return dots;
 }
 
-std::string shown(const std::string& text, const Dots& dots) {
+std::string entry(const std::string& text, const Dots& dots) {
   return "\"" + text + "\" [" + describe(dots) + "]";
 }
 
 // What the display shows, one entry per change.
-std::vector<std::string> shown(const std::vector<Reading>& readings) {
+std::vector<std::string> entries(const std::vector<Reading>& readings) {
   std::vector<std::string> result;
   for (const Reading& r : readings) {
-    std::string entry = shown(r.text, r.dots);
-    if (result.empty() || result.back() != entry) result.push_back(std::move(entry));
+    std::string e = entry(r.text, r.dots);
+    if (result.empty() || result.back() != e) result.push_back(std::move(e));
   }
   return result;
 }
@@ -61,15 +61,6 @@ class Stopped {
 
 class HotkeyPressTest : public CounterTest {
  protected:
-  DisplayWatch start_and_settle() {
-    start_counter();
-    DisplayWatch watch(x, window.frame, reader);
-    if (!watch.wait_for_text("F6 START", 10s)) {
-      throw std::runtime_error("the counter did not reach \"F6 START\" within 10 s of mapping");
-    }
-    return watch;
-  }
-
   // `count` taps of F4, one every `period` from `first`, each held for
   // kTapHold.
   void tap_f4(int count, std::chrono::milliseconds period, Clock::time_point first = Clock::now()) {
@@ -81,8 +72,6 @@ class HotkeyPressTest : public CounterTest {
       input.key_up(XK_F4);
     }
   }
-
-  const DisplayReader reader{reference_cells()};
 };
 
 TEST_F(HotkeyPressTest, HeldKeySwitchesOnce) {
@@ -94,9 +83,9 @@ TEST_F(HotkeyPressTest, HeldKeySwitchesOnce) {
   const std::vector<Reading> after = watch.follow(kBannerWatch - 1500ms);
   seen.insert(seen.end(), after.begin(), after.end());
   const Dots count_down = count_down_dots();
-  EXPECT_EQ(shown(seen),
-            (std::vector<std::string>{shown("F6 START", kStartDots), shown("MOD : D ", count_down),
-                                      shown("00:00:00", count_down)}))
+  EXPECT_EQ(entries(seen),
+            (std::vector<std::string>{entry("F6 START", kStartDots), entry("MOD : D ", count_down),
+                                      entry("00:00:00", count_down)}))
       << "F4 held 1.5 s, times from the key:" << describe(seen, key);
   if (seen.size() > 1) {
     RecordProperty("key_to_banner_ms", static_cast<int>(ms_between(key, seen[1].at)));
@@ -110,8 +99,8 @@ TEST_F(HotkeyPressTest, TwoQuickTapsSwitchTwice) {
   std::vector<Reading> seen = watch.follow(kBannerWatch);
   // The first banner may have been painted before the second tap came.
   if (!seen.empty() && seen.front().text == "MOD : D ") seen.erase(seen.begin());
-  EXPECT_EQ(shown(seen), (std::vector<std::string>{shown("MOD : P ", kStartDots),
-                                                   shown("00:00:00", kStartDots)}))
+  EXPECT_EQ(entries(seen), (std::vector<std::string>{entry("MOD : P ", kStartDots),
+                                                   entry("00:00:00", kStartDots)}))
       << "two taps 60 ms apart, times from the first:" << describe(seen, key);
 }
 
@@ -124,10 +113,10 @@ TEST_F(HotkeyPressTest, TwoQuickTapsSwitchTwice) {
 TEST_F(HotkeyPressTest, KeysHandledLateAreOneCommandPerPress) {
   const DisplayWatch watch = start_and_settle();
   const auto banner = [](bool count_up) {
-    return count_up ? shown("MOD : P ", kStartDots) : shown("MOD : D ", count_down_dots());
+    return count_up ? entry("MOD : P ", kStartDots) : entry("MOD : D ", count_down_dots());
   };
   const auto zero = [](bool count_up) {
-    return shown("00:00:00", count_up ? kStartDots : count_down_dots());
+    return entry("00:00:00", count_up ? kStartDots : count_down_dots());
   };
   struct Step {
     const char* keys;
@@ -169,7 +158,7 @@ TEST_F(HotkeyPressTest, KeysHandledLateAreOneCommandPerPress) {
     stopped.reset();
     std::vector<Reading> seen = watch.follow(kBannerWatch);
     if (!seen.empty() && seen.front().image == before.image) seen.erase(seen.begin());
-    EXPECT_EQ(shown(seen), expected)
+    EXPECT_EQ(entries(seen), expected)
         << step.keys << " in " << (count_up ? "count-up" : "count-down")
         << " mode, the program stopped "
         << (step.stop_after_first_press ? "after the first press" : "before the first key")
@@ -179,7 +168,7 @@ TEST_F(HotkeyPressTest, KeysHandledLateAreOneCommandPerPress) {
 
 TEST_F(HotkeyPressTest, TapsRightAfterStartSwitchTwice) {
   start_counter();
-  const DisplayWatch watch(x, window.frame, reader);
+  const DisplayWatch watch(x, window.frame, display_reader);
   const Clock::time_point key = Clock::now();
   tap_f4(2, 60ms);
   // The banner shows until the intro's first frame replaces it; the dot
@@ -202,7 +191,7 @@ TEST_F(HotkeyPressTest, TapsRightAfterStartSwitchTwice) {
                          "first:"
                       << describe(seen, key);
   ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(shown(seen.back().text, seen.back().dots), shown("F6 START", kStartDots));
+  EXPECT_EQ(entry(seen.back().text, seen.back().dots), entry("F6 START", kStartDots));
 }
 
 TEST_F(HotkeyPressTest, TapsWhileDraggingSwitchTwice) {
@@ -227,10 +216,10 @@ TEST_F(HotkeyPressTest, TapsWhileDraggingSwitchTwice) {
   x.wait_for(
       window.id, [&](const std::optional<WindowInfo>& w) { return w && w->frame == moved; }, 3s,
       "the counter dragged to " + to_string(moved));
-  const DisplayWatch watch(x, moved, reader);
+  const DisplayWatch watch(x, moved, display_reader);
   std::vector<Reading> seen = watch.follow(kBannerWatch);
-  EXPECT_EQ(shown(seen), (std::vector<std::string>{shown("MOD : P ", kStartDots),
-                                                   shown("00:00:00", kStartDots)}))
+  EXPECT_EQ(entries(seen), (std::vector<std::string>{entry("MOD : P ", kStartDots),
+                                                   entry("00:00:00", kStartDots)}))
       << "two taps 60 ms apart while the window was dragged, times from the first:"
       << describe(seen, key);
 }

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "e2e/counter_display.h"
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
@@ -24,107 +23,7 @@ constexpr double kBannerMs = 2000;
 // none of the counter.
 constexpr Point kAside{400, 0};
 
-Dots with(Dots dots, DotIndex dot, Pixel colour) {
-  dots[dot] = colour;
-  return dots;
-}
-
-// What the display shows: the cells' text and the dots' colours.
-struct Shown {
-  std::string text;
-  Dots dots;
-  bool operator==(const Shown&) const = default;
-};
-using Timeline = std::vector<Shown>;
-
-Timeline shown(const std::vector<Reading>& readings) {
-  Timeline result;
-  for (const Reading& r : readings) result.push_back({r.text, r.dots});
-  return result;
-}
-
-std::string describe_shown(const Timeline& list) {
-  std::ostringstream out;
-  for (const Shown& s : list) out << "\n  \"" << s.text << "\" [" << describe(s.dots) << "]";
-  return out.str();
-}
-
-// The displays of a running count, each with the same dots, without the
-// repeats that a count held at zero shows (the same picture twice).
-Timeline running(const std::vector<std::string>& displays, const Dots& dots) {
-  Timeline result;
-  for (const std::string& text : displays)
-    if (result.empty() || result.back().text != text) result.push_back({text, dots});
-  return result;
-}
-
-// The seconds a time display shows, with colons or blanks; -1 for any other text.
-int shown_seconds(const std::string& text) {
-  if (text.size() != 8 || text[2] != text[5] || (text[2] != ':' && text[2] != ' ')) return -1;
-  for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
-    if (text[i] < '0' || text[i] > '9') return -1;
-  const auto pair = [&](size_t i) { return (text[i] - '0') * 10 + (text[i + 1] - '0'); };
-  return pair(0) * 3600 + pair(3) * 60 + pair(6);
-}
-
-bool blank_form(const std::string& text) { return shown_seconds(text) >= 0 && text[2] == ' '; }
-
-// Whether `seen` is the start of `expected` with at least `at_least` entries.
-::testing::AssertionResult starts_like(const std::vector<Reading>& seen, const Timeline& expected,
-                                       size_t at_least, Clock::time_point key) {
-  const Timeline got = shown(seen);
-  const bool prefix =
-      got.size() <= expected.size() && std::equal(got.begin(), got.end(), expected.begin());
-  if (prefix && got.size() >= at_least) return ::testing::AssertionSuccess();
-  const Timeline wanted(expected.begin(),
-                        expected.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                               expected.size(), std::max(at_least, got.size()))));
-  return ::testing::AssertionFailure()
-         << "the display after the key, times from the key:" << describe(seen, key) << "\nexpected "
-         << (prefix ? "at least " + std::to_string(at_least) + " of" : "the start of") << ":"
-         << describe_shown(wanted);
-}
-
-class HotkeyTest : public CounterTest {
- protected:
-  // Starts the counter and waits for the end of its intro.
-  DisplayWatch start_and_settle() {
-    start_counter();
-    DisplayWatch watch(x, window.frame, reader);
-    if (!watch.wait_for_text("F6 START", 10s)) {
-      throw std::runtime_error("the counter did not reach \"F6 START\" within 10 s of mapping");
-    }
-    return watch;
-  }
-
-  // Drags the counter by `distance`, pressing on the frame between two cells.
-  DisplayWatch move_counter_by(Point distance) {
-    const Point from = window_point(28, 20);
-    input.drag(from, {from.x + distance.x, from.y + distance.y});
-    const Rect moved{window.frame.x + distance.x, window.frame.y + distance.y, kWindowWidth,
-                     kWindowHeight};
-    x.wait_for(
-        window.id, [&](const std::optional<WindowInfo>& w) { return w && w->frame == moved; }, 3s,
-        "the counter dragged to " + to_string(moved));
-    return DisplayWatch(x, moved, reader);
-  }
-
-  // Taps the key and follows the display for `duration`; returns what it
-  // showed from the key's first visible effect on.
-  std::vector<Reading> press(const DisplayWatch& watch, KeySymbol key,
-                             std::chrono::milliseconds duration) {
-    const Reading before = watch.read();
-    key_time = Clock::now();
-    input.tap(key);
-    std::vector<Reading> seen = watch.follow(duration);
-    const auto effect = std::find_if(seen.begin(), seen.end(),
-                                     [&](const Reading& r) { return !(r.image == before.image); });
-    return {effect, seen.end()};
-  }
-
-  const DisplayReader reader{reference_cells()};
-  Clock::time_point key_time;
-};
+using HotkeyTest = CounterTest;
 
 TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   start_and_settle();
@@ -142,7 +41,7 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
 
   // The equals/plus key is held by the program and does nothing.
   std::vector<Reading> seen = press(watch, XK_equal, 1000ms);
-  EXPECT_TRUE(seen.empty()) << "after the equals key:" << describe(seen, key_time);
+  EXPECT_TRUE(seen.empty()) << "after the equals key:" << describe(seen, pressed_at);
 
   // F6 starts counting up from 0: the dot turns green at once, the first
   // tick counts and the colons blink between the counts.
@@ -150,12 +49,12 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   seen = press(watch, XK_F6, 3200ms);
   Timeline expected{{"F6 START", counting}};
   for (const Shown& s : running(count_displays(0, true, true, 12), counting)) expected.push_back(s);
-  EXPECT_TRUE(starts_like(seen, expected, 5, key_time));
+  EXPECT_TRUE(starts_like(seen, expected, 5, pressed_at));
   ASSERT_FALSE(seen.empty());
   EXPECT_NEAR(shown_seconds(seen.back().text), 3, 1)
-      << "3.2 s after F6" << describe(seen, key_time);
+      << "3.2 s after F6" << describe(seen, pressed_at);
   if (seen.size() > 1)
-    RecordProperty("first_count_ms", static_cast<int>(ms_between(key_time, seen[1].at)));
+    RecordProperty("first_count_ms", static_cast<int>(ms_between(pressed_at, seen[1].at)));
 
   // F6 stops: the value with colons, the dot black, and nothing moves.
   const std::string last_running = watch.read().text;
@@ -163,43 +62,42 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   ASSERT_GE(stopped_at, 1) << "\"" << last_running << "\"";
   const Dots stopped = with(kStartDots, running_dot, kBlack);
   seen = press(watch, XK_F6, 1200ms);
-  EXPECT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{time_text(stopped_at, ':'), stopped}}))
-      << "F6 after \"" << last_running << "\", times from the key:" << describe(seen, key_time);
+  EXPECT_EQ(describe(shown(seen)), describe(Timeline{{time_display(stopped_at, ':'), stopped}}))
+      << "F6 after \"" << last_running << "\", times from the key:" << describe(seen, pressed_at);
 
   // The third F6 goes on from the stopped value. The first tick counts
   // when the last one before the stop had blanked the colons.
   seen = press(watch, XK_F6, 2200ms);
-  expected = {{time_text(stopped_at, ':'), counting}};
+  expected = {{time_display(stopped_at, ':'), counting}};
   for (const Shown& s :
        running(count_displays(stopped_at, true, blank_form(last_running), 12), counting))
     expected.push_back(s);
-  EXPECT_TRUE(starts_like(seen, expected, 3, key_time));
+  EXPECT_TRUE(starts_like(seen, expected, 3, pressed_at));
   ASSERT_FALSE(seen.empty());
   EXPECT_NEAR(shown_seconds(seen.back().text), stopped_at + 2, 1)
-      << "2.2 s after going on from " << stopped_at << describe(seen, key_time);
+      << "2.2 s after going on from " << stopped_at << describe(seen, pressed_at);
 
   // F7 while counting: zero, the dot red, counting stopped.
   seen = press(watch, XK_F7, 1200ms);
-  EXPECT_EQ(describe_shown(shown(seen)), describe_shown(Timeline{{"00:00:00", kStartDots}}))
-      << "after F7, times from the key:" << describe(seen, key_time);
+  EXPECT_EQ(describe(shown(seen)), describe(Timeline{{"00:00:00", kStartDots}}))
+      << "after F7, times from the key:" << describe(seen, pressed_at);
 
   // F4 into count-down mode: its banner and the pink dot, then zero 2 s
   // later. The running dot stays as it was.
   const Dots count_down = with(kStartDots, mode_dot, kPink);
   seen = press(watch, XK_F4, 2600ms);
-  EXPECT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
-      << "after F4, times from the key:" << describe(seen, key_time);
+  EXPECT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
+      << "after F4, times from the key:" << describe(seen, pressed_at);
   if (seen.size() == 2) {
     EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
   }
 
   // F4 back into count-up mode.
   seen = press(watch, XK_F4, 2600ms);
-  EXPECT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{"MOD : P ", kStartDots}, {"00:00:00", kStartDots}}))
-      << "after the second F4, times from the key:" << describe(seen, key_time);
+  EXPECT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : P ", kStartDots}, {"00:00:00", kStartDots}}))
+      << "after the second F4, times from the key:" << describe(seen, pressed_at);
   if (seen.size() == 2) {
     EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
   }
@@ -210,9 +108,9 @@ TEST_F(HotkeyTest, CountDownFromTheBannerStaysAtZeroUntilF4StopsIt) {
   const DisplayWatch watch = start_and_settle();
   const Dots count_down = with(kStartDots, mode_dot, kPink);
   std::vector<Reading> seen = press(watch, XK_F4, 2600ms);
-  ASSERT_EQ(describe_shown(shown(seen)),
-            describe_shown(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
-      << "after F4, times from the key:" << describe(seen, key_time);
+  ASSERT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
+      << "after F4, times from the key:" << describe(seen, pressed_at);
 
   // F6 reads zero from the display and counts down at zero: the value
   // stays, the colons blink.
@@ -222,15 +120,15 @@ TEST_F(HotkeyTest, CountDownFromTheBannerStaysAtZeroUntilF4StopsIt) {
   for (const Shown& s : running(count_displays(0, false, true, 12), counting)) {
     if (s.text != expected.back().text) expected.push_back(s);
   }
-  EXPECT_TRUE(starts_like(seen, expected, 4, key_time));
+  EXPECT_TRUE(starts_like(seen, expected, 4, pressed_at));
 
   // F4 while counting: counting stops at the banner, the running dot stays
   // green, and zero follows 2 s later with no tick after it.
   const Dots count_up_stopped = with(kStartDots, running_dot, kGreen);
   seen = press(watch, XK_F4, 2600ms);
-  EXPECT_EQ(describe_shown(shown(seen)), describe_shown(Timeline{{"MOD : P ", count_up_stopped},
-                                                                 {"00:00:00", count_up_stopped}}))
-      << "after F4, times from the key:" << describe(seen, key_time);
+  EXPECT_EQ(describe(shown(seen)),
+            describe(Timeline{{"MOD : P ", count_up_stopped}, {"00:00:00", count_up_stopped}}))
+      << "after F4, times from the key:" << describe(seen, pressed_at);
 }
 
 TEST_F(HotkeyTest, SecondCopyAnimatesButTheKeysActOnlyOnTheFirst) {
@@ -243,7 +141,7 @@ TEST_F(HotkeyTest, SecondCopyAnimatesButTheKeysActOnlyOnTheFirst) {
   const WindowInfo second_window = x.wait_for_window(
       [&](const WindowInfo& w) { return counter_window_of_size(w) && w.id != window.id; }, 30s,
       "window of the second copy");
-  const DisplayWatch second(x, second_window.frame, reader);
+  const DisplayWatch second(x, second_window.frame, display_reader);
   const Clock::time_point mapped = Clock::now();
   std::vector<Reading> intro = second.follow(3500ms, {}, 0ms);
   std::erase_if(intro, [](const Reading& r) { return unpainted(r.image, kDesktopColour); });

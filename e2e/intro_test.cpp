@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/counter_display.h"
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
@@ -25,11 +25,10 @@ constexpr auto kWatch = 3500ms;
 TEST_F(IntroTest, ShowsEveryFrameInOrderOnTimeThenStaysOnThePrompt) {
   const std::vector<Image> frames = start_timeline(3000);
   ASSERT_EQ(frames.size(), kIntroDisplays.size()) << "the reference timeline";
-  const DisplayReader reader(reference_cells());
 
   start_counter();
   const Clock::time_point mapped = Clock::now();
-  const DisplayWatch watch(x, window.frame, reader);
+  const DisplayWatch watch(x, window.frame, display_reader);
   std::vector<Reading> seen = watch.follow(kWatch, {}, 0ms);
 
   // Until Wine has put the first frame on the screen, the window shows the

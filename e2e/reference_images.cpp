@@ -4,7 +4,7 @@
 
 #include "assets/glyph_strip.h"
 #include "counter/display.h"
-#include "e2e/harness/display_reader.h"
+#include "e2e/counter_display.h"
 
 namespace e2e {
 

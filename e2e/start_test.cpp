@@ -1,14 +1,12 @@
 // The start: where the window appears, what it shows from its first frame,
-// that it stays on top, that it can be dragged, and how Esc ends it.
-#include <X11/keysym.h>
-
+// that it stays on top, and that it can be dragged.
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 
+#include "e2e/counter_display.h"
 #include "e2e/counter_fixture.h"
-#include "e2e/display_timeline.h"
 #include "e2e/reference_images.h"
 
 namespace e2e {
@@ -41,7 +39,6 @@ using StartTest = CounterTest;
 TEST_F(StartTest, WindowIsCentredAndShowsTheCreditLineFromItsFirstFrame) {
   const std::vector<Image> timeline = start_timeline(kIntroOverMs);
   const Image& start = timeline.front();
-  const DisplayReader reader(reference_cells());
   const Image empty_screen = x.capture(kCentred);
 
   start_counter();
@@ -75,16 +72,16 @@ TEST_F(StartTest, WindowIsCentredAndShowsTheCreditLineFromItsFirstFrame) {
     if (!painted && seen.image == empty_screen) continue;
     if (!painted) {
       RecordProperty("unpainted_ms_after_map", static_cast<int>(seen.ms));
-      EXPECT_EQ(reader.read_text(seen.image), "BY QUELT")
+      EXPECT_EQ(display_reader.read_text(seen.image), "BY QUELT")
           << "the first painted frame, " << seen.ms << " ms after mapping";
-      EXPECT_EQ(describe(reader.read_dots(seen.image)), describe(kStartDots));
+      EXPECT_EQ(describe(display_reader.read_dots(seen.image)), describe(kStartDots));
       painted = true;
     }
     if (seen.image == start) continue;
     if (frame_index(timeline, seen.image) > 0 && i > 0 && changes[i - 1].image == start) break;
     ADD_FAILURE() << "capture " << i << ", " << seen.ms << " ms after mapping, is neither the "
                   << "empty screen nor the start picture (display reads \""
-                  << reader.read_text(seen.image) << "\")\n"
+                  << display_reader.read_text(seen.image) << "\")\n"
                   << same_image(seen.image, start, "capture_" + std::to_string(i)).message();
     break;
   }
@@ -228,51 +225,6 @@ INSTANTIATE_TEST_SUITE_P(PressOn, LeftDrag,
                                            DragCase{"StatusDot", {3, 2}},
                                            DragCase{"FrameBetweenCells", {28, 20}}),
                          [](const ::testing::TestParamInfo<DragCase>& p) {
-                           return std::string(p.param.name);
-                         });
-
-TEST_F(StartTest, EscapeEndsTheProgramWithExitCodeZero) {
-  start_counter();
-  wait_for_focus();
-  input.tap(XK_Escape);
-  const std::optional<int> code = counter->wait_for_exit(10s);
-  ASSERT_TRUE(code.has_value()) << "still running 10 s after Esc";
-  EXPECT_EQ(*code, 0);
-  const std::optional<WindowInfo> gone = x.window_info(window.id);
-  EXPECT_FALSE(gone && gone->viewable) << "the window is still shown after the exit";
-}
-
-struct ModifierCase {
-  const char* name;
-  KeySymbol key;
-};
-
-void PrintTo(const ModifierCase& c, std::ostream* os) { *os << c.name; }
-
-class EscapeWithModifier : public CounterTest,
-                           public ::testing::WithParamInterface<ModifierCase> {};
-
-TEST_P(EscapeWithModifier, DoesNotEndTheProgramButPlainEscapeThenDoes) {
-  start_counter();
-  wait_for_focus();
-  input.tap(XK_Escape, {GetParam().key});
-  const std::optional<int> early = counter->wait_for_exit(1500ms);
-  ASSERT_FALSE(early.has_value()) << GetParam().name << "+Esc ended the program with exit code "
-                                  << *early;
-  EXPECT_TRUE(counter_window().viewable);
-
-  input.tap(XK_Escape);
-  const std::optional<int> code = counter->wait_for_exit(10s);
-  ASSERT_TRUE(code.has_value()) << "still running 10 s after a plain Esc that followed "
-                                << GetParam().name << "+Esc";
-  EXPECT_EQ(*code, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Held, EscapeWithModifier,
-                         ::testing::Values(ModifierCase{"Ctrl", XK_Control_L},
-                                           ModifierCase{"Shift", XK_Shift_L},
-                                           ModifierCase{"Alt", XK_Alt_L}),
-                         [](const ::testing::TestParamInfo<ModifierCase>& p) {
                            return std::string(p.param.name);
                          });
 

@@ -55,6 +55,14 @@ Process::Process(const SpawnOptions& options) {
   std::vector<char*> envp = c_strings(options.environment);
   const pid_t parent = getpid();
   const int devnull = options.quiet ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+  const int error_fd =
+      options.error_file.empty()
+          ? -1
+          : open(options.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (!options.error_file.empty() && error_fd < 0) {
+    if (devnull >= 0) close(devnull);
+    throw std::runtime_error("cannot create " + options.error_file + ": " + std::strerror(errno));
+  }
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed: " + std::string(std::strerror(errno)));
@@ -67,6 +75,7 @@ Process::Process(const SpawnOptions& options) {
       dup2(devnull, STDOUT_FILENO);
       dup2(devnull, STDERR_FILENO);
     }
+    if (error_fd >= 0) dup2(error_fd, STDERR_FILENO);
     if (options.inherited_fd >= 0) {
       const int flags = fcntl(options.inherited_fd, F_GETFD);
       fcntl(options.inherited_fd, F_SETFD, flags & ~FD_CLOEXEC);
@@ -76,6 +85,7 @@ Process::Process(const SpawnOptions& options) {
   }
   setpgid(pid_, pid_);  // in the parent too, so the group exists before any kill of it
   if (devnull >= 0) close(devnull);
+  if (error_fd >= 0) close(error_fd);
 }
 
 Process::Process(Process&& other) noexcept

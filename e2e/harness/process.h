@@ -21,6 +21,7 @@ struct SpawnOptions {
   std::vector<std::string> environment;  // the child's whole environment
   int inherited_fd = -1;                 // a descriptor the child keeps open
   bool quiet = false;                    // stdout and stderr to /dev/null
+  std::string error_file = {};           // when given, stderr to this file (made anew)
 };
 
 class Process {

@@ -2,6 +2,7 @@
 // A Windows program run under Wine: `wine <exe> <args>` in the test's prefix
 // and display. `wine` passes the program's exit code through (-1 reads 255).
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +12,17 @@
 
 namespace e2e {
 
+// Wine's debug output of one program: WINEDEBUG set to `channels` for it
+// (and for the Wine processes it starts), written to `file`.
+struct WineDebugLog {
+  std::string channels;  // as "+pid,+file"
+  std::filesystem::path file;
+};
+
 class WineProcess {
  public:
-  WineProcess(const WineEnv& env, const std::string& exe, std::vector<std::string> args = {});
+  WineProcess(const WineEnv& env, const std::string& exe, std::vector<std::string> args = {},
+              const std::optional<WineDebugLog>& debug_log = {});
   // Kills the program if it still runs; the WineEnv ends the rest of the prefix.
   ~WineProcess() = default;
   WineProcess(const WineProcess&) = delete;

@@ -9,6 +9,12 @@
 //   above_other=1
 //
 // z is the place in the system's Z-order of top-level windows, 0 the top.
+//
+//   window_probe.exe --close
+//   closed=1
+//
+// posts WM_CLOSE to the counter's window, as the system does when it closes
+// a window from outside (a task list, the end of a session).
 // The counter's window is the one visible top-level window of 200x42 of
 // another process.
 //
@@ -143,13 +149,15 @@ int z_index(const std::vector<HWND>& order, HWND hwnd) {
   return -1;
 }
 
+// The first argument: "--close", "--message-box" or the title of another
+// window.
 std::optional<std::wstring> first_argument() {
   int argc = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  std::optional<std::wstring> title;
-  if (argv && argc > 1) title = argv[1];
+  std::optional<std::wstring> first;
+  if (argv && argc > 1) first = argv[1];
   LocalFree(argv);
-  return title;
+  return first;
 }
 
 BOOL CALLBACK add_static_text(HWND child, LPARAM texts) {
@@ -202,6 +210,11 @@ int main() {
     return fail(std::to_string(counters.size()) + " visible windows of 200x42", order);
   }
   const HWND counter = counters.front();
+  if (argument == L"--close") {
+    if (!PostMessageW(counter, WM_CLOSE, 0, 0)) return fail("WM_CLOSE could not be posted", order);
+    std::fputs("closed=1\n", stdout);
+    return 0;
+  }
   const HWND foreground = GetForegroundWindow();
   std::string line = window_facts(counter) + " z=" + std::to_string(z_index(order, counter)) +
                      " foreground=" + (foreground == counter ? "1" : "0");
