@@ -162,6 +162,15 @@ ProbeFacts CounterTest::run_probe(const std::vector<std::string>& args) const {
 
 void CounterTest::wait_for_focus() const { wait_for_focus(window.id); }
 
+WindowInfo CounterTest::start_focused_notepad() {
+  others.push_back(start_program("notepad"));
+  const WindowInfo notepad =
+      x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
+  input.click({notepad.frame.x + 100, notepad.frame.y + 100});
+  wait_for_focus(notepad.id);
+  return notepad;
+}
+
 void CounterTest::wait_for_focus(WindowId id) const {
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   while (x.input_focus() != id) {

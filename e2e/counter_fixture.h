@@ -27,6 +27,9 @@ using namespace std::chrono_literals;
 inline constexpr Pixel kDesktopColour = 0x008080;
 inline constexpr int kWindowWidth = 200;
 inline constexpr int kWindowHeight = 42;
+// How far to drag the counter from its start so that Notepad covers none of
+// it.
+inline constexpr Point kAside{400, 0};
 
 // What window_probe.exe reports about a window, by name: "topmost" -> "1".
 using ProbeFacts = std::map<std::string, std::string>;
@@ -39,6 +42,9 @@ class CounterTest : public ::testing::Test {
   // Starts counter.exe and returns once its window is mapped.
   void start_counter();
   // Starts another Windows program in the same session (as "notepad").
+  // Starts Notepad (a window of 1026x769 at the top left), clicks it and
+  // waits until it has the keyboard focus.
+  WindowInfo start_focused_notepad();
   std::unique_ptr<WineProcess> start_program(const std::string& exe,
                                              std::vector<std::string> args = {});
 

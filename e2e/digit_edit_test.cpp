@@ -28,9 +28,6 @@ constexpr double kTickMs = 500;
 // must stay as it is for "nothing changed".
 constexpr auto kEditShows = 1000ms;
 constexpr auto kNothingChanges = 400ms;
-// Far enough to the right that Notepad (1026x769 at the top left) covers
-// none of the counter.
-constexpr Point kAside{400, 0};
 
 enum class Gesture { right_click, wheel_away, wheel_toward, left_click, left_double_click };
 
@@ -308,13 +305,7 @@ TEST_F(DigitEditTest, CountDownFromASetTimeReachesZeroAndStaysThere) {
 TEST_F(DigitEditTest, WheelAndRightButtonEditWhileNotepadHasTheFocus) {
   start_and_settle();
   const DisplayWatch watch = move_counter_by(kAside);
-  others.push_back(start_program("notepad"));
-  const WindowInfo notepad =
-      x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
-  input.click({notepad.frame.x + 100, notepad.frame.y + 100});
-  x.wait_for(
-      notepad.id, [&](const std::optional<WindowInfo>&) { return x.input_focus() == notepad.id; },
-      3s, "Notepad getting the keyboard focus");
+  const WindowInfo notepad = start_focused_notepad();
   enter_count_down(watch);
 
   EXPECT_TRUE(edits_show(watch, {{{Gesture::wheel_away, on_cell(2)}, "01:00:00"},

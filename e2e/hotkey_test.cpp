@@ -19,22 +19,13 @@ namespace {
 
 constexpr double kTolerance = 250;  // ms, for Wine's timers and the capture loop
 constexpr double kBannerMs = 2000;
-// Far enough to the right that Notepad (1026x769 at the top left) covers
-// none of the counter.
-constexpr Point kAside{400, 0};
 
 using HotkeyTest = CounterTest;
 
 TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
   start_and_settle();
   const DisplayWatch watch = move_counter_by(kAside);
-  others.push_back(start_program("notepad"));
-  const WindowInfo notepad =
-      x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
-  input.click({notepad.frame.x + 100, notepad.frame.y + 100});
-  x.wait_for(
-      notepad.id, [&](const std::optional<WindowInfo>&) { return x.input_focus() == notepad.id; },
-      3s, "Notepad getting the keyboard focus");
+  const WindowInfo notepad = start_focused_notepad();
   const Reading settled = watch.read();
   ASSERT_EQ(settled.text, "F6 START");
   ASSERT_EQ(describe(settled.dots), describe(kStartDots));

@@ -14,9 +14,6 @@
 namespace e2e {
 namespace {
 
-// Far enough to the right that Notepad (1026x769 at the top left) covers
-// none of the counter.
-constexpr Point kAside{400, 0};
 
 class LifecycleTest : public CounterTest {
  protected:
@@ -88,11 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Held, EscapeWithModifier,
 TEST_F(LifecycleTest, EscapeWhileNotepadHasTheFocusDoesNothing) {
   start_counter();
   move_counter_by(kAside);
-  others.push_back(start_program("notepad"));
-  const WindowInfo notepad =
-      x.wait_for_window(program_window("notepad.exe"), 30s, "Notepad window");
-  input.click({notepad.frame.x + 100, notepad.frame.y + 100});
-  wait_for_focus(notepad.id);
+  const WindowInfo notepad = start_focused_notepad();
 
   input.tap(XK_Escape);
   ASSERT_TRUE(keeps_running("Esc given to Notepad"));
