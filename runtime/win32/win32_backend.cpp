@@ -34,10 +34,6 @@ Win32Backend::Win32Backend(HINSTANCE instance)
 
 uint64_t Win32Backend::now_ms() { return monotonic_ms(); }
 
-Size Win32Backend::screen_size() {
-  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
-
 bool Win32Backend::create_window(const WindowSettings& settings, Rect frame) {
   const wchar_t* window_class = form_window_class(instance_);
   if (!window_class) return false;
@@ -57,10 +53,10 @@ bool Win32Backend::create_window(const WindowSettings& settings, Rect frame) {
   return true;
 }
 
-Point Win32Backend::window_position() {
+Rect Win32Backend::window_frame() {
   RECT r{};
   if (hwnd_) GetWindowRect(hwnd_, &r);
-  return {r.left, r.top};
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void Win32Backend::move_window(Point top_left) {
@@ -143,14 +139,14 @@ void Win32Backend::poll_held_hotkeys() {
 
 Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
 
-void Win32Backend::fatal(RuntimeError error) {
+void Win32Backend::fatal(const RuntimeFailure& failure) {
   halted_ = true;
   if (hwnd_) {
     KillTimer(hwnd_, kTickTimer);
     KillTimer(hwnd_, kKeyPollTimer);
   }
   try {
-    show_error_box(kErrorCaption, runtime_error_message(error));
+    show_error_box(kErrorCaption, runtime_error_message(failure));
   } catch (const std::bad_alloc&) {
     // No memory even for the message: end without it.
   }

@@ -10,6 +10,7 @@
 #include "runtime/backend.h"
 #include "runtime/form.h"
 #include "runtime/held_hotkeys.h"
+#include "runtime/win32/screen_queries.h"
 
 namespace rt::win32 {
 
@@ -40,10 +41,10 @@ class Win32Backend final : public Backend {
 
   // ---- Backend ----
   uint64_t now_ms() override;
-  Size screen_size() override;
+  ScreenQueries& screen_service() override { return screen_; }
   bool create_window(const WindowSettings& settings, Rect frame) override;
   NativeHandle native_window() override { return reinterpret_cast<NativeHandle>(hwnd_); }
-  Point window_position() override;
+  Rect window_frame() override;
   void move_window(Point top_left) override;
   void set_topmost(bool on_top) override;
   void show_and_activate() override;
@@ -53,13 +54,14 @@ class Win32Backend final : public Backend {
   bool register_hotkey(NativeHandle owner, int32_t id, uint32_t modifiers,
                        uint32_t virtual_key) override;
   Colour button_face() override;
-  [[noreturn]] void fatal(RuntimeError error) override;
+  [[noreturn]] void fatal(const RuntimeFailure& failure) override;
 
  private:
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
   Form* form_ = nullptr;
   rt::HeldHotkeys held_hotkeys_;
+  ScreenQueries screen_{*this};
   bool first_frame_pending_ = false;
   // Set while the error box is up: its modal loop still dispatches timer,
   // hot-key and input messages to the window, and none may reach the form.
