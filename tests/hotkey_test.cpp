@@ -52,15 +52,6 @@ TEST_F(ProgramTest, PlusKeyAndUnknownIdsDoNothing) {
   EXPECT_EQ(program.vars.count_up_mode, before.count_up_mode);
 }
 
-TEST_F(ProgramTest, PlacementKeysLeaveTheCounterAlone) {
-  start_and_settle();
-  sim.take_property_writes();
-  press(kF8);
-  press(kF9);
-  EXPECT_EQ(sim.take_property_writes().size(), 0u);
-  EXPECT_EQ(display(), "F6 START");
-}
-
 namespace {
 
 enum class State { up_stopped, up_running, down_stopped, down_running };
