@@ -72,7 +72,8 @@ std::string counter_exe() {
   return overridden && *overridden ? overridden : E2E_COUNTER_EXE;
 }
 
-CounterTest::CounterTest() {
+CounterTest::CounterTest(int screen_width, int screen_height)
+    : server(screen_width, screen_height) {
   std::filesystem::remove_all(failure_path("").parent_path());  // images of an earlier run
   x.fill_root(kDesktopColour);
 }
