@@ -73,7 +73,8 @@ std::string counter_exe() {
   return overridden && *overridden ? overridden : E2E_COUNTER_EXE;
 }
 
-CounterTest::CounterTest() : display_reader(reference_cells()) {
+CounterTest::CounterTest(int screen_width, int screen_height)
+    : server(screen_width, screen_height), display_reader(reference_cells()) {
   std::filesystem::remove_all(failure_path("").parent_path());  // images of an earlier run
   x.fill_root(kDesktopColour);
 }

@@ -36,7 +36,9 @@ using ProbeFacts = std::map<std::string, std::string>;
 
 class CounterTest : public ::testing::Test {
  protected:
-  CounterTest();
+  CounterTest() : CounterTest(1920, 1080) {}
+  // On a screen of that size.
+  CounterTest(int screen_width, int screen_height);
   void TearDown() override;
 
   // Starts counter.exe and returns once its window is mapped.

@@ -5,12 +5,15 @@
 #include <optional>
 
 #include "runtime/colour.h"
+#include "runtime/event.h"
 #include "runtime/geometry.h"
+#include "runtime/property.h"
 #include "runtime/runtime_error.h"
 
 namespace rt {
 
 struct WindowSettings;
+class ScreenService;
 
 // A native window handle as the program sees it: the window's own handle, or
 // a token that stands for one of its windowless units.
@@ -20,14 +23,15 @@ class Backend {
  public:
   // A monotonic millisecond clock.
   virtual uint64_t now_ms() = 0;
-  // The primary screen's size in pixels.
-  virtual Size screen_size() = 0;
+  // The screen, the task bar and the display devices.
+  virtual ScreenService& screen_service() = 0;
 
   // Creates the top-level window, hidden, at `frame` (screen pixels). The
   // settings say whether it has a border, a caption and a taskbar button.
   virtual bool create_window(const WindowSettings& settings, Rect frame) = 0;
   virtual NativeHandle native_window() = 0;
-  virtual Point window_position() = 0;
+  // The window's outer rectangle in screen pixels.
+  virtual Rect window_frame() = 0;
   // Moves the window without resizing or activating it.
   virtual void move_window(Point top_left) = 0;
   // Puts the window into or out of the group of windows kept on top, without
@@ -51,8 +55,12 @@ class Backend {
   // The system's button-face colour, for backgrounds left at kDefaultColour.
   virtual Colour button_face() = 0;
 
+  // Told of every property write as it is made; only the simulated
+  // platform keeps them.
+  virtual void property_written(UnitId, Property, int32_t) {}
+
   // Reports a runtime failure and ends the program with kErrorExitCode.
-  [[noreturn]] virtual void fatal(RuntimeError error) = 0;
+  [[noreturn]] virtual void fatal(const RuntimeFailure& failure) = 0;
 
  protected:
   ~Backend() = default;

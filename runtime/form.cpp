@@ -33,9 +33,9 @@ void Form::build(const WindowDescription& d) {
   const WindowSettings& w = d.window;
   Rect frame = w.rect;
   if (w.position_mode == PositionMode::Centred) {
-    const Size screen = backend_.screen_size();
-    frame.left = (screen.width - frame.width) / 2;
-    frame.top = (screen.height - frame.height) / 2;
+    ScreenService& screen = backend_.screen_service();
+    frame.left = (screen.screen_width() - frame.width) / 2;
+    frame.top = (screen.screen_height() - frame.height) / 2;
   }
   if (frame.empty() || !backend_.create_window(w, frame)) fail(RuntimeError::load_start_window);
   always_on_top_ = w.always_on_top ? 1 : 0;
@@ -102,8 +102,8 @@ Unit& Form::unit(UnitId id) {
   return tree_.units[id];
 }
 
-void Form::fail(RuntimeError error) const {
-  backend_.fatal(error);
+void Form::fail(const RuntimeFailure& failure) const {
+  backend_.fatal(failure);
   std::abort();  // a backend's fatal never returns
 }
 
@@ -112,13 +112,13 @@ int32_t Form::get(UnitId id, Property property) const {
   const bool window = id == kWindow;
   switch (property) {
     case Property::left:
-      return window ? backend_.window_position().x : u.rect.left;
+      return window ? backend_.window_frame().left : u.rect.left;
     case Property::top:
-      return window ? backend_.window_position().y : u.rect.top;
+      return window ? backend_.window_frame().top : u.rect.top;
     case Property::width:
-      return u.rect.width;
+      return window ? backend_.window_frame().width : u.rect.width;
     case Property::height:
-      return u.rect.height;
+      return window ? backend_.window_frame().height : u.rect.height;
     case Property::back_colour:
       if (u.kind == UnitKind::TickUnit) break;
       return static_cast<int32_t>(u.back_colour);
@@ -137,13 +137,14 @@ int32_t Form::get(UnitId id, Property property) const {
 
 void Form::set(UnitId id, Property property, int32_t value) {
   Unit& u = unit(id);
-  ++writes_;
+  backend_.property_written(id, property, value);
   const bool window = id == kWindow;
   switch (property) {
     case Property::left:
     case Property::top: {
       if (window) {
-        Point at = backend_.window_position();
+        const Rect frame = backend_.window_frame();
+        Point at{frame.left, frame.top};
         (property == Property::left ? at.x : at.y) = value;
         backend_.move_window(at);
         return;

@@ -10,23 +10,14 @@
 #include "runtime/backend.h"
 #include "runtime/event.h"
 #include "runtime/hotkey_service.h"
+#include "runtime/property.h"
 #include "runtime/renderer.h"
+#include "runtime/screen_service.h"
 #include "runtime/tick_scheduler.h"
 #include "runtime/unit_tree.h"
 #include "runtime/form_description.h"
 
 namespace rt {
-
-enum class Property : uint8_t {
-  left,
-  top,
-  width,
-  height,
-  back_colour,
-  interval,       // tick unit
-  always_on_top,  // window
-  drag_anywhere,  // window
-};
 
 class Form {
  public:
@@ -50,6 +41,7 @@ class Form {
   void destroy_unit(UnitId unit);
   NativeHandle window_handle(UnitId unit) const;
   HotkeyService& hotkeys() { return hotkeys_; }
+  ScreenService& screen_service() { return backend_.screen_service(); }
 
   // ---- for backends ----
   void deliver_due_ticks();
@@ -71,13 +63,11 @@ class Form {
   const Framebuffer& paint();
   const UnitTree& tree() const { return tree_; }
   bool loaded() const { return loaded_; }
-  // Property writes made so far, for tests and benchmarks.
-  uint64_t write_count() const { return writes_; }
 
  private:
   const Unit& unit(UnitId id) const;
   Unit& unit(UnitId id);
-  [[noreturn]] void fail(RuntimeError error) const;
+  [[noreturn]] void fail(const RuntimeFailure& failure) const;
   void build(const WindowDescription& description);
   void raise(UnitId unit, int32_t event, std::initializer_list<int32_t> args);
   void raise_button(Point p, int32_t event);
@@ -99,7 +89,6 @@ class Form {
   int32_t always_on_top_ = 0;  // the last value written
   int32_t drag_anywhere_ = 0;
   bool esc_closes_ = false;
-  uint64_t writes_ = 0;
 };
 
 }  // namespace rt

@@ -9,7 +9,7 @@ namespace {
 
 struct Reason {
   RuntimeError error;
-  std::string_view text;  // shown after the lead
+  std::string_view text;  // shown after the lead, a "%s" mark for each name
 };
 
 // In the order of RuntimeError, so that an error is its own index.
@@ -20,6 +20,7 @@ constexpr Reason kReasons[] = {
     {RuntimeError::out_of_memory, "内存不足"},
     {RuntimeError::index_out_of_range, "数组下标超出范围"},
     {RuntimeError::timer_refused, "系统未能提供计时器"},
+    {RuntimeError::missing_export, "无法找到指定DLL库文件“%s”中的输出命令“%s”"},
     {RuntimeError::unexpected, "意外的内部错误"},
 };
 static_assert([] {
@@ -30,11 +31,21 @@ static_assert([] {
 
 }  // namespace
 
-std::string runtime_error_message(RuntimeError error) {
-  const auto index = static_cast<size_t>(error);
+std::string runtime_error_message(const RuntimeFailure& failure) {
+  const auto index = static_cast<size_t>(failure.error);
   std::string text(kErrorLead);
   text += "\r\n\r\n";
-  text += kReasons[index < std::size(kReasons) ? index : std::size(kReasons) - 1].text;
+  // Each "%s" takes the next name; a mark without a name stays as it is.
+  std::string_view reason = kReasons[index < std::size(kReasons) ? index : std::size(kReasons) - 1].text;
+  size_t next_name = 0;
+  for (size_t mark = reason.find("%s");
+       mark != std::string_view::npos && next_name < failure.names.size();
+       mark = reason.find("%s")) {
+    text += reason.substr(0, mark);
+    text += failure.names[next_name++];
+    reason.remove_prefix(mark + 2);
+  }
+  text += reason;
   return text;
 }
 

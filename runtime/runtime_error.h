@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -14,6 +16,7 @@ enum class RuntimeError {
   out_of_memory,
   index_out_of_range,  // a position or length beyond the end of a text or array
   timer_refused,       // the system gave no timer for the tick units
+  missing_export,      // a function of a system library that cannot be found
   unexpected,          // any other exception that reached the runtime
 };
 
@@ -21,8 +24,21 @@ inline constexpr std::string_view kErrorCaption = "错误";
 inline constexpr std::string_view kErrorLead = "运行时出错!";
 inline constexpr int kErrorExitCode = -1;
 
-// The whole message box text, UTF-8: the lead, a blank line, the reason.
-std::string runtime_error_message(RuntimeError error);
+// A runtime error as it is reported: the error, and the names that its
+// reason shows in place of its "%s" marks, in order (for missing_export the
+// library file and the export).
+struct RuntimeFailure {
+  RuntimeFailure(RuntimeError e) : error(e) {}  // most errors name nothing
+  RuntimeFailure(RuntimeError e, std::vector<std::string> shown_names)
+      : error(e), names(std::move(shown_names)) {}
+
+  RuntimeError error;
+  std::vector<std::string> names;
+};
+
+// The whole message box text, UTF-8: the lead, a blank line, the reason with
+// the names put in.
+std::string runtime_error_message(const RuntimeFailure& failure);
 // The runtime error that an exception stands for: std::bad_alloc is
 // out_of_memory, std::out_of_range and std::length_error index_out_of_range,
 // anything else (and no exception at all) unexpected.

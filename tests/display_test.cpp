@@ -46,13 +46,13 @@ TEST_F(ProgramTest, ShowTextFillsEightCells) {
 TEST_F(ProgramTest, UnchangedCellsAreNotWritten) {
   start();
   show_text(program, "00:00:00");
-  const uint64_t writes = form.write_count();
+  sim.take_property_writes();
   show_text(program, "00:00:00");
-  EXPECT_EQ(form.write_count(), writes);
+  EXPECT_EQ(sim.take_property_writes().size(), 0u);
   show_text(program, "00:00:01");
-  EXPECT_EQ(form.write_count(), writes + 1);
+  EXPECT_EQ(sim.take_property_writes().size(), 1u);
   show_text(program, "00 00 01");
-  EXPECT_EQ(form.write_count(), writes + 3);
+  EXPECT_EQ(sim.take_property_writes().size(), 2u);
 }
 
 TEST_F(ProgramTest, CellCharacterReadsTheGlyphAtTheCellsLeftEdge) {

@@ -34,7 +34,7 @@ TEST_F(RuntimeTest, CreatedRunsOnceWhileHiddenThenTheWindowShows) {
 }
 
 TEST_F(RuntimeTest, CentredByIntegerDivision) {
-  sim.set_screen_size({1365, 767});
+  sim.screen_service().set_screen_size({1365, 767});
   load();
   EXPECT_EQ(sim.window_frame(), (rt::Rect{582, 362, 200, 42}));
 }

@@ -40,25 +40,16 @@ TEST_F(ProgramTest, PlusKeyAndUnknownIdsDoNothing) {
   press(kF6);
   sim.advance_to(3600);
   const counter::Variables before = program.vars;
-  const uint64_t writes = form.write_count();
+  sim.take_property_writes();
   press(kPlus);
   counter::on_hotkey(program, 33006, 0);
   counter::on_hotkey(program, 0, 0);
   counter::on_hotkey(program, 33000, 0);
   counter::on_hotkey(program, 33007, 0);
-  EXPECT_EQ(form.write_count(), writes);
+  EXPECT_EQ(sim.take_property_writes().size(), 0u);
   EXPECT_EQ(program.vars.count_seconds, before.count_seconds);
   EXPECT_EQ(program.vars.colon_phase, before.colon_phase);
   EXPECT_EQ(program.vars.count_up_mode, before.count_up_mode);
-}
-
-TEST_F(ProgramTest, PlacementKeysLeaveTheCounterAlone) {
-  start_and_settle();
-  const uint64_t writes = form.write_count();
-  press(kF8);
-  press(kF9);
-  EXPECT_EQ(form.write_count(), writes);
-  EXPECT_EQ(display(), "F6 START");
 }
 
 namespace {

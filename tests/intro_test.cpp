@@ -22,10 +22,10 @@ TEST_F(ProgramTest, AnimationFrameByFrame) {
 TEST_F(ProgramTest, FrameNineWritesNoCell) {
   start();
   sim.advance_to(1300);
-  const uint64_t writes = form.write_count();
+  sim.take_property_writes();
   sim.advance_to(1400);
   EXPECT_EQ(program.vars.intro_tick, 9);
-  EXPECT_EQ(form.write_count(), writes);
+  EXPECT_EQ(sim.take_property_writes().size(), 0u);
 }
 
 TEST_F(ProgramTest, AnimationEndsForGood) {

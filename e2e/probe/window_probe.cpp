@@ -5,10 +5,15 @@
 //   window_probe.exe ["<title of another window>"]
 //   topmost=1 toolwindow=1 appwindow=0 caption=0 border=0 thickframe=0
 //   sysmenu=0 edges=0 title="" size=200x42 client=200x42 z=0 foreground=1
+//   screen=1920x1080 taskbar_found=1 taskbar_top=1079 display="\\.\DISPLAY1"
+//   display_height=1080
 //   other="Untitled - Notepad" other_topmost=0 other_z=3 other_foreground=0
 //   above_other=1
 //
 // z is the place in the system's Z-order of top-level windows, 0 the top.
+// screen is the primary screen's size from the system metrics, taskbar_top
+// the task bar's top edge from SHAppBarMessage (taskbar_found its result),
+// display_height the current height of the first display device.
 //
 //   window_probe.exe --close
 //   closed=1
@@ -143,6 +148,25 @@ std::string window_facts(HWND hwnd) {
          " client=" + size_text(client);
 }
 
+std::string screen_facts() {
+  APPBARDATA taskbar{};
+  taskbar.cbSize = sizeof taskbar;
+  const UINT_PTR taskbar_found = SHAppBarMessage(ABM_GETTASKBARPOS, &taskbar);
+  DISPLAY_DEVICEA device{};
+  device.cb = sizeof device;
+  DEVMODEA mode{};
+  mode.dmSize = sizeof mode;
+  if (EnumDisplayDevicesA(nullptr, 0, &device, EDD_GET_DEVICE_INTERFACE_NAME)) {
+    EnumDisplaySettingsA(device.DeviceName, ENUM_CURRENT_SETTINGS, &mode);
+  }
+  return "screen=" + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" +
+         std::to_string(GetSystemMetrics(SM_CYSCREEN)) +
+         " taskbar_found=" + std::to_string(taskbar_found) +
+         " taskbar_top=" + std::to_string(taskbar.rc.top) +
+         " display=" + quoted(device.DeviceName) +
+         " display_height=" + std::to_string(mode.dmPelsHeight);
+}
+
 int z_index(const std::vector<HWND>& order, HWND hwnd) {
   for (size_t i = 0; i < order.size(); ++i)
     if (order[i] == hwnd) return static_cast<int>(i);
@@ -217,7 +241,7 @@ int main() {
   }
   const HWND foreground = GetForegroundWindow();
   std::string line = window_facts(counter) + " z=" + std::to_string(z_index(order, counter)) +
-                     " foreground=" + (foreground == counter ? "1" : "0");
+                     " foreground=" + (foreground == counter ? "1" : "0") + " " + screen_facts();
 
   if (argument) {
     const std::wstring& title = *argument;  // of the other window

@@ -16,6 +16,12 @@ Rect SimBackend::take_invalidated() {
   return r;
 }
 
+std::vector<PropertyWrite> SimBackend::take_property_writes() {
+  std::vector<PropertyWrite> writes;
+  writes.swap(property_writes_);
+  return writes;
+}
+
 bool SimBackend::create_window(const WindowSettings&, Rect frame) {
   if (fail_create_) return false;
   frame_ = frame;

@@ -1,20 +1,31 @@
 #pragma once
 // A simulated platform for tests: a virtual millisecond clock, a settable
-// screen, injected keys and mouse input, and the framebuffer to read.
+// screen and task bar, injected keys and mouse input, the framebuffer to
+// read and a log of the property writes.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "runtime/backend.h"
 #include "runtime/form.h"
+#include "runtime/sim/sim_screen_service.h"
 
 namespace rt::sim {
 
 // Thrown where the real platform would show the error box and exit with -1.
 struct Fatal {
   RuntimeError error;
+  std::string message;  // the error box's text
+};
+
+struct PropertyWrite {
+  UnitId unit;
+  Property property;
+  int32_t value;
+  friend bool operator==(const PropertyWrite&, const PropertyWrite&) = default;
 };
 
 struct HotkeyRegistration {
@@ -42,8 +53,13 @@ class SimBackend final : public Backend {
   void busy(uint64_t ms) { clock_ += ms; }
 
   // ---- the screen and the window ----
-  void set_screen_size(Size size) { screen_ = size; }
-  Rect window_frame() const { return frame_; }
+  SimScreenService& screen_service() override { return screen_service_; }
+  Rect window_frame() override { return frame_; }
+  // The system gives the window another outer size, as a window manager may.
+  void resize_window(Size size) {
+    frame_.width = size.width;
+    frame_.height = size.height;
+  }
   bool shown() const { return shown_; }
   bool topmost() const { return topmost_; }
   bool closed() const { return closed_; }
@@ -52,6 +68,8 @@ class SimBackend final : public Backend {
   const Framebuffer& screen() { return form_->paint(); }
   // The union of the areas invalidated since the last call.
   Rect take_invalidated();
+  // The property writes since the last call, in the order they were made.
+  std::vector<PropertyWrite> take_property_writes();
   // Makes create_window fail, as when the system cannot create the window.
   void fail_window_creation() { fail_create_ = true; }
   // Called while the start window is being built / right before it is shown.
@@ -80,10 +98,8 @@ class SimBackend final : public Backend {
 
   // ---- Backend ----
   uint64_t now_ms() override { return clock_; }
-  Size screen_size() override { return screen_; }
   bool create_window(const WindowSettings& settings, Rect frame) override;
   NativeHandle native_window() override { return created_ ? kWindowHandle : 0; }
-  Point window_position() override { return {frame_.left, frame_.top}; }
   void move_window(Point top_left) override;
   void set_topmost(bool on_top) override { topmost_ = on_top; }
   void show_and_activate() override;
@@ -93,7 +109,12 @@ class SimBackend final : public Backend {
   bool register_hotkey(NativeHandle owner, int32_t id, uint32_t modifiers,
                        uint32_t virtual_key) override;
   Colour button_face() override { return 0xF0F0F0; }
-  [[noreturn]] void fatal(RuntimeError error) override { throw Fatal{error}; }
+  void property_written(UnitId unit, Property property, int32_t value) override {
+    property_writes_.push_back({unit, property, value});
+  }
+  [[noreturn]] void fatal(const RuntimeFailure& failure) override {
+    throw Fatal{failure.error, runtime_error_message(failure)};
+  }
 
  private:
   bool live() const { return form_ && shown_ && !closed_; }
@@ -101,7 +122,7 @@ class SimBackend final : public Backend {
   Form* form_ = nullptr;
   uint64_t clock_ = 0;
   std::optional<uint64_t> wakeup_;
-  Size screen_{1920, 1080};
+  SimScreenService screen_service_;
   Rect frame_;
   Rect invalidated_;
   bool created_ = false;
@@ -112,6 +133,7 @@ class SimBackend final : public Backend {
   bool fail_create_ = false;
   std::set<uint32_t> held_elsewhere_;
   std::vector<HotkeyRegistration> hotkeys_;
+  std::vector<PropertyWrite> property_writes_;
 };
 
 }  // namespace rt::sim

@@ -16,7 +16,7 @@ bool under_way = false;
 
 }  // namespace
 
-void report_runtime_error(RuntimeError error) {
+void report_runtime_error(const RuntimeFailure& failure) {
   under_way = true;
   // A quit message already posted (by a window destroyed while it was being
   // created, say) would end the box's own message loop at once.
@@ -24,7 +24,7 @@ void report_runtime_error(RuntimeError error) {
   PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   try {
     const std::wstring caption = utf16_from_utf8(kErrorCaption);
-    const std::wstring text = utf16_from_utf8(runtime_error_message(error));
+    const std::wstring text = utf16_from_utf8(runtime_error_message(failure));
     MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TOPMOST);
   } catch (...) {
     // No memory even for the message: end without it.

@@ -286,14 +286,10 @@ void Win32Backend::on_activation() {
 
 uint64_t Win32Backend::now_ms() { return monotonic_ms(); }
 
-Size Win32Backend::screen_size() {
-  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
-
-Point Win32Backend::window_position() {
+Rect Win32Backend::window_frame() {
   RECT r{};
   if (hwnd_) GetWindowRect(hwnd_, &r);
-  return {r.left, r.top};
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void Win32Backend::move_window(Point top_left) {
@@ -337,10 +333,10 @@ void Win32Backend::schedule_wakeup(std::optional<uint64_t> due_ms) {
 
 Colour Win32Backend::button_face() { return GetSysColor(COLOR_BTNFACE); }
 
-void Win32Backend::fatal(RuntimeError error) {
+void Win32Backend::fatal(const RuntimeFailure& failure) {
   // Nothing is to tick while the box is up.
   if (hwnd_) KillTimer(hwnd_, kTickTimer);
-  report_runtime_error(error);
+  report_runtime_error(failure);
 }
 
 // A timer that the system refuses would silently stop every tick unit.

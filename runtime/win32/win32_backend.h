@@ -9,6 +9,7 @@
 #include "runtime/backend.h"
 #include "runtime/form.h"
 #include "runtime/hotkey_press_filter.h"
+#include "runtime/win32/screen_queries.h"
 
 namespace rt::win32 {
 
@@ -25,10 +26,10 @@ class Win32Backend final : public Backend {
 
   // ---- Backend ----
   uint64_t now_ms() override;
-  Size screen_size() override;
+  ScreenQueries& screen_service() override { return screen_; }
   bool create_window(const WindowSettings& settings, Rect frame) override;
   NativeHandle native_window() override { return reinterpret_cast<NativeHandle>(hwnd_); }
-  Point window_position() override;
+  Rect window_frame() override;
   void move_window(Point top_left) override;
   void set_topmost(bool on_top) override;
   void show_and_activate() override;
@@ -38,7 +39,7 @@ class Win32Backend final : public Backend {
   bool register_hotkey(NativeHandle owner, int32_t id, uint32_t modifiers,
                        uint32_t virtual_key) override;
   Colour button_face() override;
-  [[noreturn]] void fatal(RuntimeError error) override;
+  [[noreturn]] void fatal(const RuntimeFailure& failure) override;
 
  private:
   // The window procedure and its one handler per message (win32_backend.cpp).
@@ -71,6 +72,7 @@ class Win32Backend final : public Backend {
   // Whether the keyboard's events reach the window whatever has the focus;
   // without them every hot-key message counts as a press.
   bool watching_keys_ = false;
+  ScreenQueries screen_{*this};
   // Between the map of the window in show_and_activate and its first frame.
   bool first_frame_pending_ = false;
   // While the system moves the window for a left press.
