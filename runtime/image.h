@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,8 +17,17 @@ struct Image {
   friend bool operator==(const Image&, const Image&) = default;
 };
 
-// Decodes a PNG file held in memory; nothing when it cannot be decoded.
-// Gamma, chromaticity and background chunks are not applied.
+// Decodes a PNG file held in memory; nothing when it cannot be decoded,
+// whatever the bytes. Only IHDR, PLTE, tRNS, IDAT and IEND are read: gamma,
+// chromaticity, background and text chunks are skipped unread.
 std::optional<Image> decode_png(std::span<const uint8_t> bytes);
+
+// The same decode, with the most heap memory it held at once: libpng's own
+// blocks and the pixels.
+struct MeasuredDecode {
+  std::optional<Image> image;
+  size_t peak_heap_bytes = 0;
+};
+MeasuredDecode decode_png_measured(std::span<const uint8_t> bytes);
 
 }  // namespace rt
