@@ -33,6 +33,9 @@ ExternalProject_Add(libpng_build
   BUILD_BYPRODUCTS ${libpng_static}
   UPDATE_COMMAND ""
   LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
+# A change of the configuration builds the library anew.
+ExternalProject_Add_StepDependencies(libpng_build configure
+  ${CMAKE_CURRENT_LIST_DIR}/libpng_read_only.dfa)
 
 file(MAKE_DIRECTORY ${libpng_prefix}/include)
 add_library(png_static STATIC IMPORTED GLOBAL)

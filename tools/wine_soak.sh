@@ -6,13 +6,14 @@
 # process holds (windows, pixmaps, GCs: what its GDI and USER objects become
 # on X). Wine does not implement GetGuiResources, so the Windows GDI and USER
 # object counts themselves cannot be read. Not part of CI.
-#   tools/wine_soak.sh [minutes] [seed]     (default 30 minutes)
+#   tools/wine_soak.sh [minutes] [seed]     (default 30 minutes; COUNTER_EXE
+#   names another build of the program)
 # Prints one line per sample and a summary; exits 1 if the program ended.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${1:-30}
 seed=${2:-$$}
-exe="$top/build/windows/app/counter.exe"
+exe=${COUNTER_EXE:-$top/build/windows/app/counter.exe}
 [ -f "$exe" ] || bash "$top/tools/build.sh"
 
 export WINEPREFIX="$top/build/soakprefix"
