@@ -197,6 +197,12 @@ LRESULT Win32Backend::on_left_button_down(LPARAM position) {
   // this press and reaches no unit, whether the system's move loop eats it
   // (no window manager) or a window manager's move hands it back to the
   // window before the loop returns.
+  // A press already released (a quick click, a tap on a touchpad) has
+  // nothing to move, and under a window manager a move begun now would wait
+  // for a release that has come and gone, the window stuck to the pointer.
+  // Its release is taken here: it ends this press and reaches no unit.
+  MSG release;
+  if (PeekMessageW(&release, hwnd_, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) return 0;
   POINT screen{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
   ClientToScreen(hwnd_, &screen);
   ReleaseCapture();
