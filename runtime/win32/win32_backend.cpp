@@ -278,6 +278,7 @@ void Win32Backend::show_and_activate() {
   first_frame_pending_ = true;
   ShowWindow(hwnd_, SW_SHOW);
   first_frame_pending_ = false;
+  if (topmost_) apply_topmost();
   if (GetForegroundWindow() != hwnd_) SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);
 }
@@ -306,7 +307,16 @@ void Win32Backend::move_window(Point top_left) {
 
 void Win32Backend::set_topmost(bool on_top) {
   if (!hwnd_) return;
-  SetWindowPos(hwnd_, on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+  topmost_ = on_top;
+  // Asked for before the first show, the stacking waits for it: a window
+  // manager that sees a window come up already on top may keep it there
+  // whatever is asked later (IceWM does), so the system is told right after
+  // the window is shown, before anything of it is seen.
+  if (IsWindowVisible(hwnd_)) apply_topmost();
+}
+
+void Win32Backend::apply_topmost() {
+  SetWindowPos(hwnd_, topmost_ ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

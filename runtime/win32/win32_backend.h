@@ -64,6 +64,7 @@ class Win32Backend final : public Backend {
   void on_key_input(HRAWINPUT input, uint32_t message_time);
   bool take_hotkey_press(int32_t id, uint32_t message_time);
   void watch_keys(HWND window);
+  void apply_topmost();
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
@@ -77,6 +78,8 @@ class Win32Backend final : public Backend {
   bool first_frame_pending_ = false;
   // While the system moves the window for a left press.
   bool moving_ = false;
+  // The stacking the form asked for: kept on top or not.
+  bool topmost_ = false;
 };
 
 }  // namespace rt::win32
