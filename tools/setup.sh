@@ -14,6 +14,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev libz-mingw-w64-dev
   wine wine32:i386 wine64
   xvfb xdotool x11-utils imagemagick libx11-dev libxtst-dev
+  openbox
 )
 
 missing=()
