@@ -71,13 +71,20 @@ sample() {
   echo "$(date +%T) minute=$(( ($(date +%s) - start) / 60 )) rss_kb=$rss fds=$fds$x"
 }
 
+event_log=$(mktemp /tmp/wine_soak_events.XXXXXX)
 start=$(date +%s)
 end=$((start + minutes * 60))
 next_sample=$start
 first=""
 events=0
 while [ "$(date +%s)" -lt "$end" ]; do
-  kill -0 "$wine_pid" 2>/dev/null || { echo "the program ended after $events events" >&2; exit 1; }
+  if ! kill -0 "$wine_pid" 2>/dev/null; then
+    status=0
+    wait "$wine_pid" || status=$?
+    echo "the program ended after $events events with exit code $status; the last events:" >&2
+    tail -n 10 "$event_log" >&2
+    exit 1
+  fi
   if [ "$(date +%s)" -ge "$next_sample" ]; then
     line=$(sample)
     echo "$line"
@@ -89,15 +96,18 @@ while [ "$(date +%s)" -lt "$end" ]; do
   px=$((X + RANDOM % 200))
   py=$((Y + RANDOM % 42))
   case $((RANDOM % 10)) in
-    0|1|2) xdotool key "${keys[RANDOM % ${#keys[@]}]}" ;;
-    3) xdotool mousemove "$px" "$py" click 3 ;;
-    4) xdotool mousemove "$px" "$py" click $((4 + RANDOM % 2)) ;;
-    5) xdotool mousemove "$px" "$py" click 1 ;;
-    6) xdotool mousemove "$px" "$py" click --repeat 2 --delay 80 1 ;;
-    7) xdotool mousemove "$px" "$py" mousedown 1 mousemove_relative -- $((RANDOM % 41 - 20)) $((RANDOM % 41 - 20)) mouseup 1 ;;
-    8) xdotool mousemove "$px" "$py" click 1 key ctrl+Escape ;;
-    9) sleep 0.$((RANDOM % 9 + 1)) ;;
+    0|1|2) action=(key "${keys[RANDOM % ${#keys[@]}]}") ;;
+    3) action=(mousemove "$px" "$py" click 3) ;;
+    4) action=(mousemove "$px" "$py" click $((4 + RANDOM % 2))) ;;
+    5) action=(mousemove "$px" "$py" click 1) ;;
+    6) action=(mousemove "$px" "$py" click --repeat 2 --delay 80 1) ;;
+    7) action=(mousemove "$px" "$py" mousedown 1 mousemove_relative -- $((RANDOM % 41 - 20))
+               $((RANDOM % 41 - 20)) mouseup 1) ;;
+    8) action=(mousemove "$px" "$py" click 1 key ctrl+Escape) ;;
+    9) action=(sleep 0.$((RANDOM % 9 + 1))) ;;
   esac
+  echo "$(date +%T.%N | cut -c1-12) ${action[*]}" >>"$event_log"
+  if [ "${action[0]}" = sleep ]; then "${action[@]}"; else xdotool "${action[@]}"; fi
   events=$((events + 1))
 done
 last=$(sample)
