@@ -61,7 +61,7 @@ void Form::build(const WindowDescription& d) {
     u.events = s.events;
     if (u.kind != UnitKind::TickUnit || u.interval < 0) u.interval = 0;
     if (u.interval > 0) {
-      ticks_.start(static_cast<UnitId>(i + 1), static_cast<uint32_t>(s.interval), now);
+      ticks_.start(static_cast<UnitId>(i + 1), static_cast<uint32_t>(u.interval), now);
     }
   }
 
