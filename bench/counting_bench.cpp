@@ -2,6 +2,7 @@
 // what it changed, on the simulated platform.
 #include <benchmark/benchmark.h>
 
+#include "bench/settled_counter.h"
 #include "counter/counting.h"
 #include "counter/display.h"
 #include "counter/program.h"
@@ -11,21 +12,9 @@
 
 namespace {
 
-struct RunningCounter {
-  RunningCounter() {
-    sim.attach(form);
-    counter::start(program);
-    sim.advance_to(3000);
-    form.paint();
-  }
-  rt::sim::SimBackend sim;
-  rt::Form form{sim};
-  counter::Program program{form};
-};
-
 // A counting tick after a blink tick: the seconds' ones and both colons change.
 void BM_CountingTick(benchmark::State& state) {
-  RunningCounter c;
+  SettledCounter c;
   int32_t seconds = 45296;
   for (auto _ : state) {
     state.PauseTiming();
@@ -43,7 +32,7 @@ BENCHMARK(BM_CountingTick);
 
 // A blink tick: both colons turn blank.
 void BM_BlinkTick(benchmark::State& state) {
-  RunningCounter c;
+  SettledCounter c;
   c.program.vars.count_seconds = 45296;
   for (auto _ : state) {
     state.PauseTiming();
@@ -62,7 +51,7 @@ BENCHMARK(BM_BlinkTick);
 namespace {
 // Counting as it runs: blink and counting ticks in turn.
 void BM_RunningTicks(benchmark::State& state) {
-  RunningCounter c;
+  SettledCounter c;
   c.program.vars.count_seconds = 45296;
   for (auto _ : state) {
     counter::on_count_tick(c.program);

@@ -3,24 +3,13 @@
 // the simulated platform.
 #include <benchmark/benchmark.h>
 
+#include "bench/settled_counter.h"
 #include "counter/placement.h"
 #include "counter/program.h"
 #include "runtime/form.h"
 #include "runtime/sim/sim_backend.h"
 
 namespace {
-
-struct SettledCounter {
-  SettledCounter() {
-    sim.attach(form);
-    counter::start(program);
-    sim.advance_to(3000);
-    form.paint();
-  }
-  rt::sim::SimBackend sim;
-  rt::Form form{sim};
-  counter::Program program{form};
-};
 
 // A status tick whose colour has not changed: the usual case.
 void BM_StatusTick(benchmark::State& state) {
