@@ -39,8 +39,8 @@ void digit_cell_event(Program& p, const rt::EventRecord& r) {
 template <size_t... Slot>
 constexpr void add_digit_handlers(std::array<HandlerFn, assets::handler_count>& t,
                                   std::index_sequence<Slot...>) {
-  constexpr auto cell = [](size_t slot) { return assets::kDigitCells[slot / 3]; };
-  constexpr auto event = [](size_t slot) { return static_cast<DigitEvent>(slot % 3); };
+  constexpr auto cell = [](size_t slot) { return assets::kDigitCells[slot / assets::kDigitEventCount]; };
+  constexpr auto event = [](size_t slot) { return static_cast<DigitEvent>(slot % assets::kDigitEventCount); };
   ((t[static_cast<size_t>(assets::digit_handler(cell(Slot), event(Slot)))] =
         digit_cell_event<cell(Slot), event(Slot)>),
    ...);

@@ -18,7 +18,6 @@
 namespace e2e {
 namespace {
 
-constexpr double kTolerance = 250;  // ms, for Wine's timers and the capture loop
 constexpr double kFirstTickMs = 500;
 // Long enough for two ticks after the key, not for a third.
 constexpr auto kWatch = 1400ms;
@@ -105,14 +104,14 @@ TEST_F(CountTimingTest, FirstCountComesWhenTheColonPhaseSays) {
     if (seen.size() < 2) continue;
 
     const double first_tick_ms = ms_between(pressed_at, seen[1].at);
-    EXPECT_NEAR(first_tick_ms, kFirstTickMs, kTolerance)
+    EXPECT_NEAR(first_tick_ms, kFirstTickMs, kTimingToleranceMs)
         << "the first tick" << describe(seen, pressed_at);
     const std::string first_count = time_display(value + 1, ':');
     const auto counted = std::find_if(seen.begin(), seen.end(),
                                       [&](const Reading& r) { return r.text == first_count; });
     ASSERT_NE(counted, seen.end()) << "no \"" << first_count << "\"" << describe(seen, pressed_at);
     const double first_count_ms = ms_between(pressed_at, counted->at);
-    EXPECT_NEAR(first_count_ms, c.first_count_ms, kTolerance)
+    EXPECT_NEAR(first_count_ms, c.first_count_ms, kTimingToleranceMs)
         << "\"" << first_count << "\"" << describe(seen, pressed_at);
     RecordProperty(std::string(c.id) + "_first_tick_ms", static_cast<int>(first_tick_ms));
     RecordProperty(std::string(c.id) + "_first_count_ms", static_cast<int>(first_count_ms));

@@ -71,6 +71,9 @@ bool unpainted(const Image& window, Pixel desktop);
 using Clock = std::chrono::steady_clock;
 
 double ms_between(Clock::time_point from, Clock::time_point to);
+// How far a moment seen on the screen may lie from the program's timeline:
+// Wine's timers and the capture loop add some tens of milliseconds.
+inline constexpr double kTimingToleranceMs = 250;
 
 struct Reading {
   Image image;

@@ -22,7 +22,6 @@
 namespace e2e {
 namespace {
 
-constexpr double kTolerance = 250;  // ms, for Wine's timers and the capture loop
 constexpr double kTickMs = 500;
 // The time allowed for an edit to reach the screen, and how long a display
 // must stay as it is for "nothing changed".
@@ -289,7 +288,7 @@ TEST_F(DigitEditTest, CountDownFromASetTimeReachesZeroAndStaysThere) {
   for (size_t i = 0; i < seen.size(); ++i) {
     EXPECT_EQ(describe(seen[i].dots), describe(running)) << "\"" << seen[i].text << "\"";
     if (i > 0) {
-      EXPECT_NEAR(ms_between(pressed_at, seen[i].at), kTickMs * static_cast<double>(i), kTolerance)
+      EXPECT_NEAR(ms_between(pressed_at, seen[i].at), kTickMs * static_cast<double>(i), kTimingToleranceMs)
           << "tick " << i << ", \"" << seen[i].text << "\"";
     }
   }

@@ -17,7 +17,6 @@
 namespace e2e {
 namespace {
 
-constexpr double kTolerance = 250;  // ms, for Wine's timers and the capture loop
 constexpr double kBannerMs = 2000;
 
 using HotkeyTest = CounterTest;
@@ -81,7 +80,7 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
             describe(Timeline{{"MOD : D ", count_down}, {"00:00:00", count_down}}))
       << "after F4, times from the key:" << describe(seen, pressed_at);
   if (seen.size() == 2) {
-    EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
+    EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTimingToleranceMs) << "the banner's time";
   }
 
   // F4 back into count-up mode.
@@ -90,7 +89,7 @@ TEST_F(HotkeyTest, CommandsActWhileNotepadHasTheFocus) {
             describe(Timeline{{"MOD : P ", kStartDots}, {"00:00:00", kStartDots}}))
       << "after the second F4, times from the key:" << describe(seen, pressed_at);
   if (seen.size() == 2) {
-    EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTolerance) << "the banner's time";
+    EXPECT_NEAR(ms_between(seen[0].at, seen[1].at), kBannerMs, kTimingToleranceMs) << "the banner's time";
   }
   EXPECT_EQ(x.input_focus(), notepad.id) << "Notepad lost the focus during the keys";
 }

@@ -14,8 +14,6 @@ namespace {
 
 using IntroTest = CounterTest;
 
-// Loose bounds: Wine's timers and the capture loop add some tens of ms.
-constexpr double kTolerance = 250;
 constexpr double kFirstFrameMs = 600;  // the credit line's time on the display
 constexpr double kPromptMs = 2100;
 // How long the display is watched after mapping: past the prompt by more
@@ -54,9 +52,9 @@ TEST_F(IntroTest, ShowsEveryFrameInOrderOnTimeThenStaysOnThePrompt) {
   RecordProperty("first_paint_ms", static_cast<int>(painted_ms));
   RecordProperty("first_frame_ms", static_cast<int>(first_frame_ms));
   RecordProperty("prompt_ms", static_cast<int>(prompt_ms));
-  EXPECT_NEAR(first_frame_ms, kFirstFrameMs, kTolerance)
+  EXPECT_NEAR(first_frame_ms, kFirstFrameMs, kTimingToleranceMs)
       << "\"IVELNOXA\" after mapping" << describe(seen, mapped);
-  EXPECT_NEAR(prompt_ms, kPromptMs, kTolerance)
+  EXPECT_NEAR(prompt_ms, kPromptMs, kTimingToleranceMs)
       << "\"F6 START\" after mapping" << describe(seen, mapped);
 }
 

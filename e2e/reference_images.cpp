@@ -22,8 +22,6 @@ ReferenceCounter::ReferenceCounter() {
 
 Image ReferenceCounter::image() { return to_image(form.paint()); }
 
-Image start_image() { return ReferenceCounter().image(); }
-
 std::vector<Image> start_timeline(uint64_t until_ms) {
   ReferenceCounter reference;
   std::vector<Image> frames{reference.image()};

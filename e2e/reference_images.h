@@ -31,8 +31,6 @@ class ReferenceCounter {
   counter::Program program{form};
 };
 
-// The start state: the credit line, the four dots, the outline.
-Image start_image();
 // Every distinct picture the window shows from its start to `until_ms`
 // (virtual milliseconds) with no input, in the order they appear.
 std::vector<Image> start_timeline(uint64_t until_ms);

@@ -142,13 +142,6 @@ const char* const kIntroFrames[17] = {
     "INIT  XA", "INIT   A", "INIT    ", "INIT    ", "INIT :  ", "INIT :O ",
     "INIT :OK", "INIT :OK", "INIT :OK", "INIT :OK", "F6 START"};
 
-std::string hhmmss(int32_t s, char separator) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%c%02d%c%02d", s / 3600, separator, s / 60 % 60, separator,
-                s % 60);
-  return text;
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A pair of cells read as a number: a leading blank skipped, then digits.

@@ -2,7 +2,17 @@
 // The program on the simulated platform, made fresh for each test.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+
+// HH:MM:SS with the separator in place of the colons, written out on its own
+// so that tests do not take the program's time text for their expectation.
+inline std::string hhmmss(int32_t s, char separator) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d%c%02d%c%02d", s / 3600, separator, s / 60 % 60, separator,
+                s % 60);
+  return text;
+}
 
 // Virtual-key codes of the hot keys.
 inline constexpr uint32_t kF4 = 0x73, kF6 = 0x75, kF7 = 0x76, kF8 = 0x77, kF9 = 0x78, kPlus = 0xBB;

@@ -22,13 +22,6 @@ namespace {
 constexpr uint64_t kHour = 3600 * 1000;
 constexpr int32_t kMax = 359999;
 
-std::string hhmmss(int32_t s, char separator) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%c%02d%c%02d", s / 3600, separator, s / 60 % 60, separator,
-                s % 60);
-  return text;
-}
-
 // A count that started at `start_ms` from `from` with `colon_phase`: after
 // k ticks of 500 ms, every other one counts, the first one when the colon
 // phase was 0.
